@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+
+#include "engine/text/NumberText.h"
+
+std::string Usage() {
+  return "usage: brellik [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--check-content]\n"
+         "  (no flags)        open the game window\n"
+         "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
+         "                    and print one JSON line of the game state at the end\n"
+         "  --seconds N       game seconds to run (required with --headless)\n"
+         "  --data-dir DIR    folder of the save file (default: " +
+         DefaultDataDir().string() +
+         ")\n"
+         "  --seed N          seed of the random draws\n"
+         "  --check-content   load and check content/ and exit (non-zero on any error)\n";
+}
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "brellik";
+  if (const char* h = std::getenv("HOME"); h && *h) {
+    return std::filesystem::path(h) / ".local" / "share" / "brellik";
+  }
+  return std::filesystem::current_path() / "brellik-data";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  auto value = [&](std::size_t& i) -> std::optional<std::string> {
+    if (i + 1 >= args.size()) {
+      *error = args[i] + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--check-content") {
+      o.checkContent = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seconds") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      auto n = engine::ParseDouble(*v);
+      if (!n || *n <= 0) {
+        *error = "--seconds needs a positive number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.seconds = *n;
+    } else if (a == "--data-dir") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--seed") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      auto n = engine::ParseInt64(*v);
+      if (!n || *n < 0 || *n > 0xffffffffLL) {
+        *error = "--seed needs a whole number from 0 to 4294967295";
+        return std::nullopt;
+      }
+      o.seed = static_cast<std::uint32_t>(*n);
+    } else {
+      *error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  if (o.headless && o.seconds <= 0) {
+    *error = "--headless needs --seconds N";
+    return std::nullopt;
+  }
+  return o;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of `brellik`.
+struct Options {
+  bool headless = false;
+  bool checkContent = false;
+  double seconds = 0;  // game time to run; 0 = until the window closes
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::uint32_t> seed;
+  bool help = false;
+};
+
+// Parses argv; nullopt with a message for a flag it does not know or a bad value.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
+std::string Usage();
+// Where the save file lives when --data-dir is not given.
+std::filesystem::path DefaultDataDir();

@@ -1,0 +1,75 @@
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Summary.h"
+#include "engine/Engine.h"
+#include "engine/backend/sdl2/DesktopWindow.h"
+#include "engine/content/ContentReader.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds) {
+  const auto frames = static_cast<long long>(seconds / kHeadlessFrame + 0.5);
+  for (long long i = 0; i < frames; ++i) {
+    clock.AdvanceSeconds(kHeadlessFrame);
+    runtime.Frame(kHeadlessFrame);
+  }
+  runtime.SetPaused(true);
+  std::cout << GameStateSummary() << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!options) {
+    std::cerr << "brellik: " << error << "\n" << Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << Usage();
+    return 0;
+  }
+
+  engine::ContentErrors contentErrors;
+  auto content = LoadGameContent(engine::ContentDirectory(), contentErrors);
+  if (!content) {
+    std::cerr << "brellik: content/ has errors:\n" << contentErrors.Report();
+    return 1;
+  }
+  if (options->checkContent) {
+    std::cout << "content/ is valid\n";
+    return 0;
+  }
+
+  if (options->seed) engine::Random::InitState(*options->seed);
+  engine::RuntimeConfig config;
+  config.dataDir = options->dataDir.value_or(DefaultDataDir());
+  engine::ManualClock* headlessClock = nullptr;
+  if (options->headless) {
+    auto clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow());
+    headlessClock = clock.get();
+    config.clock = std::move(clock);
+  }
+  engine::Runtime runtime(std::move(config));
+  RegisterScenes(runtime.scenes(), content);
+  runtime.scenes().LoadScene(kLoadingScene);
+
+  if (options->headless) return RunHeadless(runtime, *headlessClock, options->seconds);
+
+  engine::DesktopWindow window;
+  if (!window.Open("Brellik", &error)) {
+    std::cerr << "brellik: cannot open a window: " << error << "\n";
+    return 1;
+  }
+  window.Run(runtime, options->seconds);
+  return 0;
+}

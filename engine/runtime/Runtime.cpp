@@ -1,0 +1,53 @@
+#include "engine/runtime/Runtime.h"
+
+#include <stdexcept>
+
+#include "engine/platform/Screen.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeConfig config)
+    : dataDir_(std::move(config.dataDir)),
+      clock_(std::move(config.clock)),
+      systemInfo_(config.systemInfo ? std::move(config.systemInfo)
+                                    : std::make_unique<DesktopSystemInfo>()),
+      adverts_(config.adverts ? std::move(config.adverts)
+                              : std::make_unique<LocalAdvertService>()) {
+  if (g_current) throw std::logic_error("only one runtime may run at a time");
+  if (clock_) SetClock(clock_.get());
+  Time::Reset();
+  Screen::Reset();
+  save_ = std::make_unique<SaveStore>(dataDir_ / kSaveFileName);
+  prefs_ = std::make_unique<Preferences>(dataDir_ / kPreferencesFileName);
+  g_current = this;
+}
+
+Runtime::~Runtime() {
+  world_.routines().Clear();
+  world_.UnloadScene(world_.loadedScene());
+  world_.UnloadScene(World::kPersistentScene);
+  g_current = nullptr;
+  if (clock_) SetClock(nullptr);
+}
+
+Runtime& Runtime::Current() {
+  if (!g_current) throw std::logic_error("no runtime is running");
+  return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::Frame(double rawDeltaSeconds) {
+  Time::BeginFrame(rawDeltaSeconds);
+  scenes_.ProcessPending(world_);
+  world_.Tick(Time::deltaTimeD(), Time::frameCount());
+}
+
+void Runtime::SetFocus(bool hasFocus) { world_.SendApplicationFocus(hasFocus); }
+void Runtime::SetPaused(bool paused) { world_.SendApplicationPause(paused); }
+
+}  // namespace engine

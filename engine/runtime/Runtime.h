@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/AdvertService.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/save/Preferences.h"
+#include "engine/save/SaveStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+struct RuntimeConfig {
+  std::filesystem::path dataDir;
+  std::unique_ptr<Clock> clock;  // nullptr: the system clock
+  std::unique_ptr<SystemInfo> systemInfo;
+  std::unique_ptr<AdvertService> adverts;
+};
+
+// One running game: its world, scenes, save file and platform services. The host (desktop,
+// headless runner or test) makes one and calls Frame once per frame; game code reaches it
+// through the functions of engine/Engine.h.
+class Runtime {
+ public:
+  static constexpr const char* kSaveFileName = "tavkpac.vornik";
+  static constexpr const char* kPreferencesFileName = "preferences.vornik";
+
+  explicit Runtime(RuntimeConfig config);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // One frame: the clock's frame time, a pending scene load, then the world's frame.
+  void Frame(double rawDeltaSeconds);
+  void SetFocus(bool hasFocus);
+  void SetPaused(bool paused);
+
+  World& world() { return world_; }
+  SceneManager& scenes() { return scenes_; }
+  SaveStore& saveFile() { return *save_; }
+  Preferences& preferences() { return *prefs_; }
+  SystemInfo& systemInfo() { return *systemInfo_; }
+  AdvertService& adverts() { return *adverts_; }
+  Clock& clock() { return CurrentClock(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+ private:
+  std::filesystem::path dataDir_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<SystemInfo> systemInfo_;
+  std::unique_ptr<AdvertService> adverts_;
+  std::unique_ptr<SaveStore> save_;
+  std::unique_ptr<Preferences> prefs_;
+  World world_;
+  SceneManager scenes_;
+};
+
+}  // namespace engine

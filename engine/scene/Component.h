@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+
+// Behaviour attached to a scene object. The world calls, in this order: Awake once when the
+// object is first active (or at the end of the scene build), OnEnable whenever the component
+// becomes active and enabled, Start once before its first Update, Update every frame, LateUpdate
+// after every Update and routine, OnDisable when it stops being active and enabled, and
+// OnDestroy when it is destroyed after having been awake.
+class Component {
+ public:
+  Component() : life_(std::make_shared<Lifetime>()) {}
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object* gameObject() const { return object_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool value);
+  bool isActiveAndEnabled() const;
+  const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Runs the routine now until its first wait, then once a frame after the updates. Refused
+  // (and logged) while the object is inactive.
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+
+  // Type and object path, for log lines.
+  std::string DebugName() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool hasFocus) {}
+  virtual void OnApplicationPause(bool paused) {}
+
+ private:
+  friend class World;
+  friend class Object;
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableSent_ = false;
+  bool destroyPending_ = false;
+  std::size_t slot_ = 0;  // index in the world's behaviour list
+  std::shared_ptr<Lifetime> life_;
+};
+
+}  // namespace engine

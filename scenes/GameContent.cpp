@@ -1,0 +1,10 @@
+#include "scenes/GameContent.h"
+
+std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& dir,
+                                                   engine::ContentErrors& errors) {
+  auto content = std::make_shared<GameContent>();
+  auto zones = LoadZoneContent(dir, errors);
+  if (!errors.empty()) return nullptr;
+  content->zones = std::move(*zones);
+  return content;
+}

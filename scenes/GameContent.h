@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/ContentReader.h"
+#include "scenes/ZoneContent.h"
+
+// Everything authored in content/, loaded and checked once before the game starts.
+struct GameContent {
+  ZoneContent zones;
+};
+
+// Loads every content file; nullptr when any of them has an error (listed in `errors`).
+std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& contentDir,
+                                                   engine::ContentErrors& errors);

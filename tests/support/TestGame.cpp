@@ -1,0 +1,71 @@
+#include "tests/support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "scenes/Scenes.h"
+
+std::shared_ptr<const GameContent> ShippedContent() {
+  static std::shared_ptr<const GameContent> content = [] {
+    engine::ContentErrors errors;
+    auto c = LoadGameContent(engine::ContentDirectory(), errors);
+    if (!c) ADD_FAILURE() << "shipped content has errors:\n" << errors.Report();
+    return c;
+  }();
+  return content;
+}
+
+TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
+  auto clock = std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
+  auto info = std::make_unique<engine::FakeSystemInfo>();
+  info->lang = setup.language;
+  auto ads = std::make_unique<engine::FakeAdvertService>();
+  clock_ = clock.get();
+  systemInfo_ = info.get();
+  adverts_ = ads.get();
+  if (setup.prepareSave) {
+    engine::SaveStore fixture(dir_.path() / engine::Runtime::kSaveFileName);
+    setup.prepareSave(fixture);
+  }
+  engine::RuntimeConfig config;
+  config.dataDir = dir_.path();
+  config.clock = std::move(clock);
+  config.systemInfo = std::move(info);
+  config.adverts = std::move(ads);
+  runtime_ = std::make_unique<engine::Runtime>(std::move(config));
+  if (content_) RegisterScenes(runtime_->scenes(), content_);
+}
+
+TestGame::~TestGame() = default;
+
+void TestGame::Launch() { runtime_->scenes().LoadScene(kLoadingScene); }
+
+void TestGame::Advance(double seconds) {
+  const auto frames = static_cast<long long>(seconds / kFrame + 0.5);
+  for (long long i = 0; i < frames; ++i) {
+    clock_->AdvanceSeconds(kFrame);
+    runtime_->Frame(kFrame);
+  }
+}
+
+bool TestGame::RunUntil(const std::function<bool()>& done, double timeoutSeconds,
+                        const std::string& what) {
+  const auto frames = static_cast<long long>(timeoutSeconds / kFrame + 0.5);
+  for (long long i = 0; i <= frames; ++i) {
+    if (done()) return true;
+    clock_->AdvanceSeconds(kFrame);
+    runtime_->Frame(kFrame);
+  }
+  ADD_FAILURE() << "timed out after " << timeoutSeconds << " s of game time waiting for: " << what;
+  return false;
+}
+
+void TestGame::LaunchToShop() {
+  Launch();
+  RunUntil(
+      [this] {
+        return runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&
+               GameManager::kasiyerler[0];
+      },
+      10, "the shop to boot");
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/platform/AdvertService.h"
+#include "engine/platform/SystemInfo.h"
+#include "scenes/GameContent.h"
+#include "tests/support/TempDir.h"
+
+// The real game, headless, on a fake clock and fixed frames of 1/60 s, with its save file in a
+// temporary folder. Tests start it from the loading scene, move time on, and read statics and
+// save keys.
+class TestGame {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  struct Setup {
+    engine::SystemLanguage language = engine::SystemLanguage::English;
+    // Called with the save file before the game starts, to lay down a fixture.
+    std::function<void(engine::SaveStore&)> prepareSave;
+  };
+
+  TestGame() : TestGame(Setup{}) {}
+  explicit TestGame(Setup setup);
+  ~TestGame();
+
+  // Opens the loading scene, as the application does at launch.
+  void Launch();
+  // Runs frames for this much game time.
+  void Advance(double seconds);
+  // Runs frames until `done` holds; fails the test with `what` after `timeoutSeconds`.
+  bool RunUntil(const std::function<bool()>& done, double timeoutSeconds, const std::string& what);
+  // Launches and runs until the shop has booted (the main scene has bound its cash desks).
+  void LaunchToShop();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  engine::ManualClock& clock() { return *clock_; }
+  engine::FakeSystemInfo& systemInfo() { return *systemInfo_; }
+  engine::FakeAdvertService& adverts() { return *adverts_; }
+  engine::SaveStore& save() { return runtime_->saveFile(); }
+  const std::filesystem::path& dataDir() const { return dir_.path(); }
+  const GameContent& content() const { return *content_; }
+
+ private:
+  TempDir dir_;
+  std::shared_ptr<const GameContent> content_;
+  engine::ManualClock* clock_ = nullptr;
+  engine::FakeSystemInfo* systemInfo_ = nullptr;
+  engine::FakeAdvertService* adverts_ = nullptr;
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// The shipped content, loaded once per test process.
+std::shared_ptr<const GameContent> ShippedContent();
