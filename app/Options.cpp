@@ -18,7 +18,8 @@ std::string Usage() {
 }
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "brellik";
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    return std::filesystem::path(x) / "brellik";
   if (const char* h = std::getenv("HOME"); h && *h) {
     return std::filesystem::path(h) / ".local" / "share" / "brellik";
   }

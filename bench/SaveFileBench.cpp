@@ -17,7 +17,8 @@ struct BenchGame {
   std::unique_ptr<engine::Runtime> runtime;
 
   BenchGame() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brellik-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "brellik-bench-XXXXXX").string();
     dir = mkdtemp(pattern.data());
     engine::RuntimeConfig config;
     config.dataDir = dir;
@@ -35,13 +36,15 @@ struct BenchGame {
 void BM_SaveOneKey(benchmark::State& state) {
   BenchGame game;
   int i = 0;
-  for (auto _ : state) engine::SaveFile().Set("CRYSTAL", ++i);
+  for (auto _ : state)
+    engine::SaveFile().Set("CRYSTAL", ++i);
 }
 BENCHMARK(BM_SaveOneKey)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadEverything(benchmark::State& state) {
   BenchGame game;
-  for (auto _ : state) LoadingPage::GetData();
+  for (auto _ : state)
+    LoadingPage::GetData();
 }
 BENCHMARK(BM_LoadEverything)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -49,7 +52,8 @@ void BM_ReplaceAll(benchmark::State& state) {
   BenchGame game;
   auto contents = engine::SaveFile().Snapshot();
   state.counters["keys"] = static_cast<double>(contents.size());
-  for (auto _ : state) engine::SaveFile().ReplaceAll(contents);
+  for (auto _ : state)
+    engine::SaveFile().ReplaceAll(contents);
 }
 BENCHMARK(BM_ReplaceAll)->Repetitions(5)->ReportAggregatesOnly(true);
 

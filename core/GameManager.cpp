@@ -19,7 +19,8 @@ namespace {
 
 float WornSum(float item::*field) {
   float sum = 0;
-  for (const auto* slot : {&itemler::GiyilenKafalik, &itemler::GiyilenGogusluk, &itemler::GiyilenEllik}) {
+  for (const auto* slot :
+       {&itemler::GiyilenKafalik, &itemler::GiyilenGogusluk, &itemler::GiyilenEllik}) {
     if (const item* worn = slot->get()) sum += worn->*field;
   }
   return sum;
@@ -36,9 +37,15 @@ void SetShown(const engine::Handle<engine::Object>& o, bool shown) {
 
 }  // namespace
 
-float GameManager::KafalikProfit() { return WornValue(itemler::GiyilenKafalik); }
-float GameManager::GoguslukProfit() { return WornValue(itemler::GiyilenGogusluk); }
-float GameManager::EllikProfit() { return WornValue(itemler::GiyilenEllik); }
+float GameManager::KafalikProfit() {
+  return WornValue(itemler::GiyilenKafalik);
+}
+float GameManager::GoguslukProfit() {
+  return WornValue(itemler::GiyilenGogusluk);
+}
+float GameManager::EllikProfit() {
+  return WornValue(itemler::GiyilenEllik);
+}
 float GameManager::Ozellik_ManagerWorkingSpeedYuzdesi() {
   return WornSum(&item::KasiyerWorkingSpeedYuzdesi);
 }
@@ -59,10 +66,11 @@ float GameManager::Ozellik_MukemmelYemekYapimYuzdesi() {
 }
 
 void GameManager::SetCardMultipliersNeutral() {
-  for (float* m : {&Kart_KazancArtisi, &Kart_AracHizlandirma, &Kart_KasiyerHizlandirma,
-                   &Kart_OrderKazancArtisi, &Kart_PromosyonSuresiUzatma, &Kart_ReklamKazanciArtisi,
-                   &Kart_OfflineKazancArtisi, &Kart_OtobusSuresiArtisi, &Kart_KristalBankasiArtisi,
-                   &Kart_KiralikAracHiziArtisi, &Kart_MusteriHiziYuzdesi, &Kart_CalisanHiziYuzdesi}) {
+  for (float* m :
+       {&Kart_KazancArtisi, &Kart_AracHizlandirma, &Kart_KasiyerHizlandirma,
+        &Kart_OrderKazancArtisi, &Kart_PromosyonSuresiUzatma, &Kart_ReklamKazanciArtisi,
+        &Kart_OfflineKazancArtisi, &Kart_OtobusSuresiArtisi, &Kart_KristalBankasiArtisi,
+        &Kart_KiralikAracHiziArtisi, &Kart_MusteriHiziYuzdesi, &Kart_CalisanHiziYuzdesi}) {
     *m = 1.f;
   }
 }
@@ -98,8 +106,8 @@ engine::Routine GameManager::scanit() {
   co_await engine::WaitSeconds(0.5);
   int zones = static_cast<int>(Bolumler.size());
   if (BulunduguBolum < 1 || BulunduguBolum > zones) {
-    engine::Log::Error("the saved age " + std::to_string(BulunduguBolum) + " has no zone; playing age " +
-                       std::to_string(zones));
+    engine::Log::Error("the saved age " + std::to_string(BulunduguBolum) +
+                       " has no zone; playing age " + std::to_string(zones));
     BulunduguBolum = BulunduguBolum < 1 ? 1 : zones;
   }
   SetShown(Bolumler[static_cast<std::size_t>(BulunduguBolum - 1)], true);
@@ -113,7 +121,8 @@ engine::Routine GameManager::scanit() {
   _Kasiyer = engine::Find("Kasiyerler");
   for (int i = 0; i < 4; ++i) {
     engine::Object* desk = _Kasiyer && i < _Kasiyer->childCount() ? _Kasiyer->GetChild(i) : nullptr;
-    kasiyerler[static_cast<std::size_t>(i)] = desk ? desk->GetComponent<KasiyerCalistir>() : nullptr;
+    kasiyerler[static_cast<std::size_t>(i)] =
+        desk ? desk->GetComponent<KasiyerCalistir>() : nullptr;
   }
   loading = false;
   timekazanchesapla = 29;
@@ -122,16 +131,19 @@ engine::Routine GameManager::scanit() {
   co_await engine::WaitSeconds(0.6);
   SetShown(_Loading, false);
   DigerBolumleriSilBolumleriKapat();
-  if (!SaveFile().Exists("StarterPack") && GuideDone && _offer) SetShown(_offer->_homeBtnOffer, true);
+  if (!SaveFile().Exists("StarterPack") && GuideDone && _offer)
+    SetShown(_offer->_homeBtnOffer, true);
 }
 
 void GameManager::TumBolumleriKapat() {
-  for (auto& zone : Bolumler) SetShown(zone, false);
+  for (auto& zone : Bolumler)
+    SetShown(zone, false);
 }
 
 void GameManager::DigerBolumleriSilBolumleriKapat() {
   for (std::size_t i = 0; i < Bolumler.size(); ++i) {
-    if (static_cast<int>(i) + 1 != BulunduguBolum && Bolumler[i]) engine::Destroy(Bolumler[i].get());
+    if (static_cast<int>(i) + 1 != BulunduguBolum && Bolumler[i])
+      engine::Destroy(Bolumler[i].get());
   }
 }
 
@@ -270,18 +282,42 @@ void GameManager::ResetStatics() {
   EklentiKazancDegisken = EklentiHarcamaDegisken = AdKazancDegisken = 0;
   PoligonAcik = 0;
   PvPEnabled = false;
-  for (float* f : {&Kart_KazancArtisi, &Kart_AracHizlandirma, &Kart_KasiyerHizlandirma,
-                   &Kart_OrderKazancArtisi, &Kart_PromosyonSuresiUzatma, &Kart_ReklamKazanciArtisi,
-                   &Kart_OfflineKazancArtisi, &Kart_OtobusSuresiArtisi, &Kart_KristalBankasiArtisi,
-                   &Kart_KiralikAracHiziArtisi, &Kart_MusteriHiziYuzdesi, &Kart_CalisanHiziYuzdesi,
-                   &Ofis_Strbonus, &Ofis_Hpbonus, &Ofis_Stunbonus, &Ofis_Combobonus,
-                   &Ofis_Regenbonus, &Ofis_Kazancbonus, &Permanent_BankaYuzdesi,
-                   &Permanent_TipAlmaYuzdesi, &Permanent_ReklamKazanciArtisi,
-                   &Permanent_OfflineKazancArtisi, &Permanent_TipKazancYuzdeArtisi,
-                   &Permanent_OfflineRewardSaati, &Permanent_ReklamSaniyesiUzatma,
-                   &Permanent_MusteriHiziYuzdesi, &KazancBooster, &CookieKazanc, &SpeedBooster,
-                   &BonusToken2x, &BonusToken5x, &BonusToken30Percent, &vippackkazanc,
-                   &vippackorderhizi, &offlinepacksaat, &offlinepackkazanc}) {
+  for (float* f : {&Kart_KazancArtisi,
+                   &Kart_AracHizlandirma,
+                   &Kart_KasiyerHizlandirma,
+                   &Kart_OrderKazancArtisi,
+                   &Kart_PromosyonSuresiUzatma,
+                   &Kart_ReklamKazanciArtisi,
+                   &Kart_OfflineKazancArtisi,
+                   &Kart_OtobusSuresiArtisi,
+                   &Kart_KristalBankasiArtisi,
+                   &Kart_KiralikAracHiziArtisi,
+                   &Kart_MusteriHiziYuzdesi,
+                   &Kart_CalisanHiziYuzdesi,
+                   &Ofis_Strbonus,
+                   &Ofis_Hpbonus,
+                   &Ofis_Stunbonus,
+                   &Ofis_Combobonus,
+                   &Ofis_Regenbonus,
+                   &Ofis_Kazancbonus,
+                   &Permanent_BankaYuzdesi,
+                   &Permanent_TipAlmaYuzdesi,
+                   &Permanent_ReklamKazanciArtisi,
+                   &Permanent_OfflineKazancArtisi,
+                   &Permanent_TipKazancYuzdeArtisi,
+                   &Permanent_OfflineRewardSaati,
+                   &Permanent_ReklamSaniyesiUzatma,
+                   &Permanent_MusteriHiziYuzdesi,
+                   &KazancBooster,
+                   &CookieKazanc,
+                   &SpeedBooster,
+                   &BonusToken2x,
+                   &BonusToken5x,
+                   &BonusToken30Percent,
+                   &vippackkazanc,
+                   &vippackorderhizi,
+                   &offlinepacksaat,
+                   &offlinepackkazanc}) {
     *f = 0;
   }
   RadarEventAktif = ConquestEventAktif = MerdivenEventAktif = PoliceEventAktif = false;

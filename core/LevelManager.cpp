@@ -4,7 +4,9 @@
 #include "core/GameManager.h"
 #include "services/RateEnabler.h"
 
-void LevelManager::Start() { StartCoroutine(ZoneStart()); }
+void LevelManager::Start() {
+  StartCoroutine(ZoneStart());
+}
 
 engine::Routine LevelManager::ZoneStart() {
   GameManager::MaxSatisSayisi = MaxSatisSayisi;

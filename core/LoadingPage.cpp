@@ -56,24 +56,38 @@ double RequiredDecimal(std::string_view key, double firstRun) {
   return firstRun;
 }
 
-std::string Now() { return engine::UtcNow().ToIso8601(); }
+std::string Now() {
+  return engine::UtcNow().ToIso8601();
+}
 
 }  // namespace
 
 int LoadingPage::LanguageCode(SystemLanguage language) {
   switch (language) {
-    case SystemLanguage::English: return 0;
-    case SystemLanguage::Turkish: return 1;
-    case SystemLanguage::Spanish: return 2;
-    case SystemLanguage::Russian: return 3;
-    case SystemLanguage::Portuguese: return 4;
-    case SystemLanguage::German: return 5;
-    case SystemLanguage::Indonesian: return 6;
-    case SystemLanguage::Chinese: return 8;
-    case SystemLanguage::French: return 9;
-    case SystemLanguage::Italian: return 10;
-    case SystemLanguage::Dutch: return 11;
-    default: return 0;
+    case SystemLanguage::English:
+      return 0;
+    case SystemLanguage::Turkish:
+      return 1;
+    case SystemLanguage::Spanish:
+      return 2;
+    case SystemLanguage::Russian:
+      return 3;
+    case SystemLanguage::Portuguese:
+      return 4;
+    case SystemLanguage::German:
+      return 5;
+    case SystemLanguage::Indonesian:
+      return 6;
+    case SystemLanguage::Chinese:
+      return 8;
+    case SystemLanguage::French:
+      return 9;
+    case SystemLanguage::Italian:
+      return 10;
+    case SystemLanguage::Dutch:
+      return 11;
+    default:
+      return 0;
   }
 }
 
@@ -103,7 +117,8 @@ void LoadingPage::SetData() {
     f.Set("ParkYeriSayisi", 0);
     f.Set("ChestNormal", 0);
     f.Set("ChestGolden", 0);
-    for (int i = 0; i < 4; ++i) f.Set("KartChest" + std::to_string(i), 0);
+    for (int i = 0; i < 4; ++i)
+      f.Set("KartChest" + std::to_string(i), 0);
     f.Set("ilkcloudbilgisi", 0);
     f.Set("ChestTimer", Now());
     f.Set("timesavedOffline", Now());
@@ -128,7 +143,8 @@ void LoadingPage::SetData() {
     f.Set("AcilmisToplamKutu", 0);
     f.Set("ToplamYapilanKazi", 0);
     f.Set("ToplamOperasyonGidis", 0);
-    for (const auto& p : PermanentKeys()) f.Set(p.key, 0.0f);
+    for (const auto& p : PermanentKeys())
+      f.Set(p.key, 0.0f);
     f.Set("BankadaBirikenCrystal", 0);
     f.Set("OynadigiTumZamanSaniyesi", "1");
     f.Set("normalchestreklamhakki", 3);
@@ -201,8 +217,8 @@ void LoadingPage::GetData() {
     }
     GM::EventChest = f.Load("EventChest", 0);
 
-    GM::Language = Required(
-        "Language", LanguageCode(engine::Runtime::Current().systemInfo().language()));
+    GM::Language =
+        Required("Language", LanguageCode(engine::Runtime::Current().systemInfo().language()));
 
     GM::offlinepackkazanc = f.Load("offlinepackkazanc", 1.0f);
     GM::offlinepacksaat = f.Load("offlinepacksaat", 0.0f);
@@ -210,7 +226,8 @@ void LoadingPage::GetData() {
     GM::vippackorderhizi = f.Load("vippackorderhizi", 1.0f);
 
     GM::GuideDone = Required("GuideDone", false);
-    for (const auto& p : PermanentKeys()) *p.field = Required(p.key, 0.0f);
+    for (const auto& p : PermanentKeys())
+      *p.field = Required(p.key, 0.0f);
 
     GM::BankadaBirikenCrystal = Required("BankadaBirikenCrystal", 0);
     ShopUi::normalchestreklamhakki = Required("normalchestreklamhakki", 3);
@@ -252,11 +269,13 @@ void LoadingPage::Events() {
   using CEM = ChallangeEventManager;
   if (f.Exists("ChallangeEventTamamlanan")) {
     CEM::Event_Materyali = f.Load("ChallangeEventEvent_Materyali", 0);
-    for (auto c : CEM::TaskCounters()) *c.value = f.Load(c.key, 0);
+    for (auto c : CEM::TaskCounters())
+      *c.value = f.Load(c.key, 0);
     CEM::Event_ListOdulKacta = f.Load("ChallangeEventTamamlanan", 0);
   } else {
     f.Set("ChallangeEventEvent_Materyali", CEM::Event_Materyali);
-    for (auto c : CEM::TaskCounters()) f.Set(c.key, *c.value);
+    for (auto c : CEM::TaskCounters())
+      f.Set(c.key, *c.value);
     f.Set("ChallangeEventTamamlanan", 0);
   }
 
@@ -291,7 +310,9 @@ void LoadingPage::Awake() {
   engine::Screen::set_vSyncCount(1);
 }
 
-void LoadingPage::Start() { StartCoroutine(Run()); }
+void LoadingPage::Start() {
+  StartCoroutine(Run());
+}
 
 engine::Routine LoadingPage::Run() {
   GameManager::UserUniqueid.clear();

@@ -20,17 +20,33 @@
 
 namespace engine {
 
-inline World& TheWorld() { return Runtime::Current().world(); }
-inline SceneManager& Scenes() { return Runtime::Current().scenes(); }
-inline SaveStore& SaveFile() { return Runtime::Current().saveFile(); }
-inline Preferences& Prefs() { return Runtime::Current().preferences(); }
+inline World& TheWorld() {
+  return Runtime::Current().world();
+}
+inline SceneManager& Scenes() {
+  return Runtime::Current().scenes();
+}
+inline SaveStore& SaveFile() {
+  return Runtime::Current().saveFile();
+}
+inline Preferences& Prefs() {
+  return Runtime::Current().preferences();
+}
 
 inline Object* NewObject(std::string name, Object* parent = nullptr) {
   return TheWorld().CreateObject(std::move(name), parent);
 }
-inline Object* Find(std::string_view name) { return TheWorld().Find(name); }
-inline void Destroy(Object* o) { TheWorld().Destroy(o); }
-inline void Destroy(Component* c) { TheWorld().Destroy(c); }
-inline void DontDestroyOnLoad(Object* o) { TheWorld().DontDestroyOnLoad(o); }
+inline Object* Find(std::string_view name) {
+  return TheWorld().Find(name);
+}
+inline void Destroy(Object* o) {
+  TheWorld().Destroy(o);
+}
+inline void Destroy(Component* c) {
+  TheWorld().Destroy(c);
+}
+inline void DontDestroyOnLoad(Object* o) {
+  TheWorld().DontDestroyOnLoad(o);
+}
 
 }  // namespace engine

@@ -28,7 +28,8 @@ void ChallangeEventManager::EkleEventValue(int kim, int value) {
 }
 
 void ChallangeEventManager::ResetStatics() {
-  for (Counter c : TaskCounters()) *c.value = 0;
+  for (Counter c : TaskCounters())
+    *c.value = 0;
   Event_Materyali = 0;
   Event_ListOdulKacta = 0;
 }

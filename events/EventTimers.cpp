@@ -10,4 +10,6 @@ void EventTimers::SetFallbackTuning() {
   GameManager::PoligonAcik = 0;
 }
 
-void EventTimers::Awake() { SetFallbackTuning(); }
+void EventTimers::Awake() {
+  SetFallbackTuning();
+}

@@ -78,7 +78,8 @@ std::optional<ZoneContent> LoadZoneContent(const std::filesystem::path& dir,
       out.floors.emplace(it.key(), ReadFloor(it.key(), floors.Child(it.key())));
     }
   }
-  for (engine::ContentNode z : root.Array("zones")) out.zones.push_back(ReadZone(z, out.floors));
+  for (engine::ContentNode z : root.Array("zones"))
+    out.zones.push_back(ReadZone(z, out.floors));
   if (out.zones.empty()) root.Error("zones", "must list at least one zone");
   root.Finish();
   if (errors.lines().size() != before) return std::nullopt;

@@ -16,20 +16,26 @@ void ContentErrors::Add(const std::string& file, const std::string& path,
 
 std::string ContentErrors::Report() const {
   std::string out;
-  for (const auto& l : lines_) out += l + "\n";
+  for (const auto& l : lines_)
+    out += l + "\n";
   return out;
 }
 
 ContentNode::ContentNode(const json& value, std::string file, std::string path,
                          ContentErrors& errors)
-    : value_(value), file_(std::move(file)), path_(std::move(path)), errors_(errors),
+    : value_(value),
+      file_(std::move(file)),
+      path_(std::move(path)),
+      errors_(errors),
       read_(std::make_shared<std::set<std::string>>()) {}
 
 std::string ContentNode::KeyPath(std::string_view key) const {
   return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
 }
 
-void ContentNode::Error(const std::string& message) const { errors_.Add(file_, path_, message); }
+void ContentNode::Error(const std::string& message) const {
+  errors_.Add(file_, path_, message);
+}
 
 void ContentNode::Error(std::string_view key, const std::string& message) const {
   errors_.Add(file_, KeyPath(key), message);
@@ -210,7 +216,9 @@ ContentNode ContentNode::Child(std::string_view key) {
   return ContentNode(*m, file_, KeyPath(key), errors_);
 }
 
-std::vector<ContentNode> ContentNode::Array(std::string_view key) { return Array(key, false); }
+std::vector<ContentNode> ContentNode::Array(std::string_view key) {
+  return Array(key, false);
+}
 
 std::vector<ContentNode> ContentNode::Array(std::string_view key, bool optional) {
   std::vector<ContentNode> out;
@@ -250,7 +258,8 @@ std::optional<json> LoadJsonFile(const std::filesystem::path& file, const std::s
     return json::parse(text);
   } catch (const json::parse_error& e) {
     std::size_t line = 1;
-    for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) line += text[i] == '\n';
+    for (std::size_t i = 0; i < e.byte && i < text.size(); ++i)
+      line += text[i] == '\n';
     errors.Add(name, "", "line " + std::to_string(line) + ": " + e.what());
     return std::nullopt;
   }

@@ -19,10 +19,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -42,10 +46,18 @@ void Log::Write(LogLevel level, std::string_view message) {
                message.data());
 }
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-int Log::ErrorCount() { return State().errors; }
-int Log::WarningCount() { return State().warnings; }
+void Log::SetSink(Sink sink) {
+  State().sink = std::move(sink);
+}
+void Log::SetMinimumLevel(LogLevel level) {
+  State().minimum = level;
+}
+int Log::ErrorCount() {
+  return State().errors;
+}
+int Log::WarningCount() {
+  return State().warnings;
+}
 void Log::ResetCounts() {
   State().errors = 0;
   State().warnings = 0;

@@ -47,6 +47,8 @@ SystemLanguage DesktopSystemInfo::language() const {
   return SystemLanguage::Unknown;
 }
 
-std::string DesktopSystemInfo::appVersion() const { return kAppVersion; }
+std::string DesktopSystemInfo::appVersion() const {
+  return kAppVersion;
+}
 
 }  // namespace engine

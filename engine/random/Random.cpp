@@ -28,7 +28,8 @@ int ScriptedRandom::Int(int a, int b) {
   if (queue_.empty()) throw std::logic_error("scripted random ran out (integer draw)");
   auto v = queue_.front();
   queue_.pop_front();
-  if (!std::holds_alternative<int>(v)) throw std::logic_error("scripted random: float queued, integer drawn");
+  if (!std::holds_alternative<int>(v))
+    throw std::logic_error("scripted random: float queued, integer drawn");
   int x = std::get<int>(v);
   if (b > a && (x < a || x >= b)) {
     throw std::logic_error("scripted random: " + std::to_string(x) + " outside [" +
@@ -41,7 +42,8 @@ float ScriptedRandom::Float(float a, float b) {
   if (queue_.empty()) throw std::logic_error("scripted random ran out (float draw)");
   auto v = queue_.front();
   queue_.pop_front();
-  if (!std::holds_alternative<float>(v)) throw std::logic_error("scripted random: integer queued, float drawn");
+  if (!std::holds_alternative<float>(v))
+    throw std::logic_error("scripted random: integer queued, float drawn");
   float x = std::get<float>(v);
   if (x < a || x > b) {
     throw std::logic_error("scripted random: " + std::to_string(x) + " outside [" +
@@ -50,8 +52,14 @@ float ScriptedRandom::Float(float a, float b) {
   return x;
 }
 
-void Random::InitState(std::uint32_t seed) { Default().Seed(seed); }
-void Random::SetSource(RandomSource* source) { g_source = source; }
-RandomSource& Random::Source() { return g_source ? *g_source : Default(); }
+void Random::InitState(std::uint32_t seed) {
+  Default().Seed(seed);
+}
+void Random::SetSource(RandomSource* source) {
+  g_source = source;
+}
+RandomSource& Random::Source() {
+  return g_source ? *g_source : Default();
+}
 
 }  // namespace engine

@@ -46,7 +46,9 @@ class ScriptedRandom final : public RandomSource {
 // The game's random draws, through the current source (a seeded generator unless replaced).
 class Random {
  public:
-  static int Range(int minInclusive, int maxExclusive) { return Source().Int(minInclusive, maxExclusive); }
+  static int Range(int minInclusive, int maxExclusive) {
+    return Source().Int(minInclusive, maxExclusive);
+  }
   static float Range(float minInclusive, float maxInclusive) {
     return Source().Float(minInclusive, maxInclusive);
   }

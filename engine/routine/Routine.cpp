@@ -14,7 +14,8 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noex
 
 Routine::handle_type Routine::leaf() const {
   handle_type h = h_;
-  while (h && h.promise().child) h = h.promise().child;
+  while (h && h.promise().child)
+    h = h.promise().child;
   return h;
 }
 

@@ -54,11 +54,13 @@ bool Scheduler::Ready(Wait& w, double dt, std::uint64_t frame) {
   if (w.sinceFrame == frame) return false;
   switch (w.kind) {
     case Wait::Kind::None:
-    case Wait::Kind::NextFrame: return true;
+    case Wait::Kind::NextFrame:
+      return true;
     case Wait::Kind::Seconds:
       w.remaining -= dt;
       return w.remaining <= 1e-9;
-    case Wait::Kind::Until: return !w.until || w.until();
+    case Wait::Kind::Until:
+      return !w.until || w.until();
   }
   return true;
 }
@@ -87,7 +89,8 @@ std::size_t Scheduler::count() const {
 }
 
 void Scheduler::Clear() {
-  for (Entry& e : entries_) e.dead = true;
+  for (Entry& e : entries_)
+    e.dead = true;
   std::erase_if(entries_, [](const Entry& e) { return !e.running; });
 }
 

@@ -21,7 +21,8 @@ class Task {
   void Complete(T value) const {
     if (done()) return;
     state_->value = std::move(value);
-    for (auto& f : state_->then) f(*state_->value);
+    for (auto& f : state_->then)
+      f(*state_->value);
     state_->then.clear();
   }
   // Runs f with the result when it arrives (at once if it has).

@@ -39,7 +39,9 @@ Runtime& Runtime::Current() {
   return *g_current;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+  return g_current != nullptr;
+}
 
 void Runtime::Frame(double rawDeltaSeconds) {
   Time::BeginFrame(rawDeltaSeconds);
@@ -47,7 +49,11 @@ void Runtime::Frame(double rawDeltaSeconds) {
   world_.Tick(Time::deltaTimeD(), Time::frameCount());
 }
 
-void Runtime::SetFocus(bool hasFocus) { world_.SendApplicationFocus(hasFocus); }
-void Runtime::SetPaused(bool paused) { world_.SendApplicationPause(paused); }
+void Runtime::SetFocus(bool hasFocus) {
+  world_.SendApplicationFocus(hasFocus);
+}
+void Runtime::SetPaused(bool paused) {
+  world_.SendApplicationPause(paused);
+}
 
 }  // namespace engine

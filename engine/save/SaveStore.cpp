@@ -17,14 +17,22 @@ using nlohmann::json;
 
 const char* SaveTypeName(SaveType t) {
   switch (t) {
-    case SaveType::Int: return "an integer";
-    case SaveType::Float: return "a float";
-    case SaveType::Bool: return "a boolean";
-    case SaveType::Long: return "a long";
-    case SaveType::Text: return "a text";
-    case SaveType::BoolArray: return "a boolean array";
-    case SaveType::IntList: return "an integer list";
-    case SaveType::Records: return "an array of records";
+    case SaveType::Int:
+      return "an integer";
+    case SaveType::Float:
+      return "a float";
+    case SaveType::Bool:
+      return "a boolean";
+    case SaveType::Long:
+      return "a long";
+    case SaveType::Text:
+      return "a text";
+    case SaveType::BoolArray:
+      return "a boolean array";
+    case SaveType::IntList:
+      return "an integer list";
+    case SaveType::Records:
+      return "an array of records";
   }
   return "an unknown type";
 }
@@ -42,9 +50,11 @@ constexpr const char* kSchema =
 std::string EncodeJson(const SaveValue& v) {
   json j = json::array();
   if (auto* b = std::get_if<BoolArray>(&v)) {
-    for (bool x : *b) j.push_back(x);
+    for (bool x : *b)
+      j.push_back(x);
   } else if (auto* l = std::get_if<IntList>(&v)) {
-    for (int x : *l) j.push_back(x);
+    for (int x : *l)
+      j.push_back(x);
   } else if (auto* r = std::get_if<Records>(&v)) {
     for (const Record& rec : *r) {
       json o = json::object();
@@ -137,7 +147,9 @@ std::optional<SaveValue> DecodeColumn(sqlite3_stmt* st, int col, SaveType type) 
   return std::nullopt;
 }
 
-bool KnownType(int t) { return t >= 1 && t <= 8; }
+bool KnownType(int t) {
+  return t >= 1 && t <= 8;
+}
 
 std::string Stamp() {
   std::string iso = UtcNow().ToIso8601();  // 2026-12-27T15:04:53.1234567Z
@@ -148,7 +160,9 @@ std::string Stamp() {
   return out + "Z";
 }
 
-fs::path Sibling(const fs::path& p, const char* suffix) { return fs::path(p.string() + suffix); }
+fs::path Sibling(const fs::path& p, const char* suffix) {
+  return fs::path(p.string() + suffix);
+}
 
 // Checks that an open database is a save file this version reads; the problem, or "".
 std::string CheckDatabase(sqlite3* db, bool allowEmpty) {
@@ -192,9 +206,13 @@ std::string CheckDatabase(sqlite3* db, bool allowEmpty) {
 
 }  // namespace
 
-SaveStore::SaveStore(fs::path file) : path_(std::move(file)) { OpenExisting(); }
+SaveStore::SaveStore(fs::path file) : path_(std::move(file)) {
+  OpenExisting();
+}
 
-SaveStore::~SaveStore() { Close(); }
+SaveStore::~SaveStore() {
+  Close();
+}
 
 void SaveStore::Close() {
   if (upsert_) sqlite3_finalize(upsert_);
@@ -241,10 +259,10 @@ bool SaveStore::EnsureOpen() {
   if (!db_) {
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-      Log::Error("save file " + path_.string() + " cannot be created: " +
-                 (db_ ? sqlite3_errmsg(db_) : "?"));
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+      Log::Error("save file " + path_.string() +
+                 " cannot be created: " + (db_ ? sqlite3_errmsg(db_) : "?"));
       Close();
       return false;
     }
@@ -259,8 +277,7 @@ bool SaveStore::EnsureOpen() {
   }
   if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
                          &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &remove_, nullptr) !=
-          SQLITE_OK) {
+      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &remove_, nullptr) != SQLITE_OK) {
     Log::Error(std::string("save file statements: ") + sqlite3_errmsg(db_));
     Close();
     return false;
@@ -336,12 +353,24 @@ bool SaveStore::WriteRow(std::string_view key, const SaveValue& v) {
   sqlite3_bind_int(st, 2, static_cast<int>(TypeOf(v)));
   std::string text;
   switch (TypeOf(v)) {
-    case SaveType::Int: sqlite3_bind_int64(st, 3, std::get<int>(v)); break;
-    case SaveType::Bool: sqlite3_bind_int64(st, 3, std::get<bool>(v) ? 1 : 0); break;
-    case SaveType::Long: sqlite3_bind_int64(st, 3, std::get<std::int64_t>(v)); break;
-    case SaveType::Float: sqlite3_bind_double(st, 3, std::get<float>(v)); break;
-    case SaveType::Text: text = std::get<std::string>(v); break;
-    default: text = EncodeJson(v); break;
+    case SaveType::Int:
+      sqlite3_bind_int64(st, 3, std::get<int>(v));
+      break;
+    case SaveType::Bool:
+      sqlite3_bind_int64(st, 3, std::get<bool>(v) ? 1 : 0);
+      break;
+    case SaveType::Long:
+      sqlite3_bind_int64(st, 3, std::get<std::int64_t>(v));
+      break;
+    case SaveType::Float:
+      sqlite3_bind_double(st, 3, std::get<float>(v));
+      break;
+    case SaveType::Text:
+      text = std::get<std::string>(v);
+      break;
+    default:
+      text = EncodeJson(v);
+      break;
   }
   if (TypeOf(v) == SaveType::Text || TypeOf(v) >= SaveType::BoolArray) {
     sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -384,7 +413,9 @@ void SaveStore::Put(std::string_view key, SaveValue value) {
   }
 }
 
-bool SaveStore::Exists(std::string_view key) const { return Find(key) != nullptr; }
+bool SaveStore::Exists(std::string_view key) const {
+  return Find(key) != nullptr;
+}
 
 void SaveStore::Delete(std::string_view key) {
   auto it = cache_.find(key);
@@ -396,7 +427,8 @@ void SaveStore::Delete(std::string_view key) {
 std::vector<std::string> SaveStore::Keys() const {
   std::vector<std::string> out;
   out.reserve(cache_.size());
-  for (const auto& [k, e] : cache_) out.push_back(k);
+  for (const auto& [k, e] : cache_)
+    out.push_back(k);
   return out;
 }
 
@@ -442,7 +474,8 @@ bool SaveStore::ReplaceAll(const Contents& contents) {
   Batch([&] {
     if (db_ && !Exec("DELETE FROM kv")) batchFailed_ = true;
     cache_.clear();
-    for (const auto& [k, v] : contents) Put(k, v);
+    for (const auto& [k, v] : contents)
+      Put(k, v);
     ok = !batchFailed_;
   });
   return ok && db_ != nullptr;
@@ -464,7 +497,8 @@ bool SaveStore::FileExists() const {
 void SaveStore::DeleteFile() {
   Close();
   std::error_code ec;
-  for (const char* s : {"", "-wal", "-shm"}) fs::remove(Sibling(path_, s), ec);
+  for (const char* s : {"", "-wal", "-shm"})
+    fs::remove(Sibling(path_, s), ec);
   cache_.clear();
 }
 
@@ -482,7 +516,8 @@ bool SaveStore::WriteRaw(std::span<const std::uint8_t> bytes) {
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
   {
     std::ofstream out(incoming, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
       fs::remove(incoming, ec);
       Log::Error("save file: incoming bytes cannot be written");
@@ -492,13 +527,16 @@ bool SaveStore::WriteRaw(std::span<const std::uint8_t> bytes) {
   std::string problem;
   if (!ReadFile(incoming, &problem)) {
     fs::remove(incoming, ec);
-    for (const char* s : {"-wal", "-shm"}) fs::remove(Sibling(incoming, s), ec);
+    for (const char* s : {"-wal", "-shm"})
+      fs::remove(Sibling(incoming, s), ec);
     Log::Error("save file: incoming bytes refused: they " + problem);
     return false;
   }
-  for (const char* s : {"-wal", "-shm"}) fs::remove(Sibling(incoming, s), ec);
+  for (const char* s : {"-wal", "-shm"})
+    fs::remove(Sibling(incoming, s), ec);
   Close();
-  for (const char* s : {"-wal", "-shm"}) fs::remove(Sibling(path_, s), ec);
+  for (const char* s : {"-wal", "-shm"})
+    fs::remove(Sibling(path_, s), ec);
   fs::rename(incoming, path_, ec);
   if (ec) {
     Log::Error("save file: incoming file cannot replace the old one: " + ec.message());
@@ -513,10 +551,10 @@ bool SaveStore::WriteRaw(std::span<const std::uint8_t> bytes) {
 std::optional<DateTime> SaveStore::Timestamp() const {
   std::optional<DateTime> best;
   for (const char* s : {"", "-wal"}) {
-    struct stat st{};
+    struct stat st {};
     if (stat(Sibling(path_, s).c_str(), &st) != 0) continue;
-    std::int64_t micros = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000 +
-                          st.st_mtim.tv_nsec / 1000;
+    std::int64_t micros =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000 + st.st_mtim.tv_nsec / 1000;
     DateTime t = DateTime::FromUnixMicros(micros);
     if (!best || t > *best) best = t;
   }

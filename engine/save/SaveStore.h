@@ -138,8 +138,8 @@ T SaveStore::Load(std::string_view key) const {
   const Entry* e = Find(key);
   if (!e) Fail(key, "is missing");
   if (e->type != SaveTypeFor<T>()) {
-    Fail(key, std::string("holds ") + SaveTypeName(e->type) + ", not " +
-                  SaveTypeName(SaveTypeFor<T>()));
+    Fail(key,
+         std::string("holds ") + SaveTypeName(e->type) + ", not " + SaveTypeName(SaveTypeFor<T>()));
   }
   if (!e->value) Fail(key, "holds a value that does not parse");
   return std::get<T>(*e->value);

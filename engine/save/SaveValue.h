@@ -31,18 +31,44 @@ using IntList = std::vector<int>;
 using SaveValue =
     std::variant<int, float, bool, std::int64_t, std::string, BoolArray, IntList, Records>;
 
-inline SaveType TypeOf(const SaveValue& v) { return static_cast<SaveType>(v.index() + 1); }
+inline SaveType TypeOf(const SaveValue& v) {
+  return static_cast<SaveType>(v.index() + 1);
+}
 const char* SaveTypeName(SaveType t);
 
 template <class T>
 constexpr SaveType SaveTypeFor();
-template <> constexpr SaveType SaveTypeFor<int>() { return SaveType::Int; }
-template <> constexpr SaveType SaveTypeFor<float>() { return SaveType::Float; }
-template <> constexpr SaveType SaveTypeFor<bool>() { return SaveType::Bool; }
-template <> constexpr SaveType SaveTypeFor<std::int64_t>() { return SaveType::Long; }
-template <> constexpr SaveType SaveTypeFor<std::string>() { return SaveType::Text; }
-template <> constexpr SaveType SaveTypeFor<BoolArray>() { return SaveType::BoolArray; }
-template <> constexpr SaveType SaveTypeFor<IntList>() { return SaveType::IntList; }
-template <> constexpr SaveType SaveTypeFor<Records>() { return SaveType::Records; }
+template <>
+constexpr SaveType SaveTypeFor<int>() {
+  return SaveType::Int;
+}
+template <>
+constexpr SaveType SaveTypeFor<float>() {
+  return SaveType::Float;
+}
+template <>
+constexpr SaveType SaveTypeFor<bool>() {
+  return SaveType::Bool;
+}
+template <>
+constexpr SaveType SaveTypeFor<std::int64_t>() {
+  return SaveType::Long;
+}
+template <>
+constexpr SaveType SaveTypeFor<std::string>() {
+  return SaveType::Text;
+}
+template <>
+constexpr SaveType SaveTypeFor<BoolArray>() {
+  return SaveType::BoolArray;
+}
+template <>
+constexpr SaveType SaveTypeFor<IntList>() {
+  return SaveType::IntList;
+}
+template <>
+constexpr SaveType SaveTypeFor<Records>() {
+  return SaveType::Records;
+}
 
 }  // namespace engine

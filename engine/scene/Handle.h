@@ -31,8 +31,8 @@ class Handle {
     if (p) life_ = p->lifetime();
   }
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Handle(const Handle<U>& o) : Handle(static_cast<T*>(o.get())) {}
+  requires std::convertible_to<U*, T*> Handle(const Handle<U>& o)
+      : Handle(static_cast<T*>(o.get())) {}
 
   T* get() const {
     if (!ptr_) return nullptr;

@@ -8,10 +8,14 @@
 namespace engine {
 
 Object::Object(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this),
+    : world_(world),
+      name_(std::move(name)),
+      transform_(*this),
       life_(std::make_shared<Lifetime>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+  life_->alive = false;
+}
 
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_) {
@@ -35,7 +39,8 @@ void Object::SetActive(bool value) {
 
 int Object::sceneId() const {
   const Object* o = this;
-  while (o->parent_) o = o->parent_;
+  while (o->parent_)
+    o = o->parent_;
   return o->sceneId_;
 }
 
@@ -54,7 +59,8 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   int scene = sceneId();
 
   auto& from = parent_ ? parent_->children_ : world_.roots_;
-  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
 

@@ -113,8 +113,10 @@ std::vector<T*> Object::GetComponents() const {
 template <class T>
 void Object::Collect(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return;
-  for (T* t : GetComponents<T>()) out.push_back(t);
-  for (const auto& child : children_) child->Collect(out, includeInactive);
+  for (T* t : GetComponents<T>())
+    out.push_back(t);
+  for (const auto& child : children_)
+    child->Collect(out, includeInactive);
 }
 
 template <class T>

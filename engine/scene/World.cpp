@@ -31,7 +31,8 @@ Object* World::CreateObject(std::string name, Object* parent) {
 void World::DontDestroyOnLoad(Object* object) {
   if (!object) return;
   Object* root = object;
-  while (root->parent_) root = root->parent_;
+  while (root->parent_)
+    root = root->parent_;
   root->sceneId_ = kPersistentScene;
 }
 
@@ -124,7 +125,8 @@ void World::MarkDestroyed(Object* o) {
     c->destroyPending_ = true;
     c->life_->alive = false;
   }
-  for (auto& child : o->children_) MarkDestroyed(child.get());
+  for (auto& child : o->children_)
+    MarkDestroyed(child.get());
 }
 
 void World::Destroy(Object* object) {
@@ -139,8 +141,10 @@ void World::Destroy(Object* object) {
     Object* o = stack.back();
     stack.pop_back();
     o->life_->alive = false;
-    for (auto& c : o->components_) c->life_->alive = false;
-    for (auto& child : o->children_) stack.push_back(child.get());
+    for (auto& c : o->components_)
+      c->life_->alive = false;
+    for (auto& child : o->children_)
+      stack.push_back(child.get());
   }
   destroyQueue_.push_back(object);
 }
@@ -165,7 +169,8 @@ void World::NotifyDestroy(Object* o) {
     if (c->awoken_) Invoke(c.get(), &Component::OnDestroy, "OnDestroy");
     behaviours_[c->slot_] = nullptr;
   }
-  for (std::size_t i = 0; i < o->children_.size(); ++i) NotifyDestroy(o->children_[i].get());
+  for (std::size_t i = 0; i < o->children_.size(); ++i)
+    NotifyDestroy(o->children_[i].get());
 }
 
 void World::DestroyNow(Object* o) {
@@ -195,10 +200,12 @@ void World::FlushDestroyed() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (Component* c : components) DestroyNow(c);
+    for (Component* c : components)
+      DestroyNow(c);
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (Object* o : objects) DestroyNow(o);
+    for (Object* o : objects)
+      DestroyNow(o);
   }
   flushing_ = false;
   // Compact the behaviour list, keeping creation order.
@@ -216,7 +223,8 @@ void World::UnloadScene(int sceneId) {
   for (auto& r : roots_) {
     if (r->sceneId_ == sceneId) doomed.push_back(r.get());
   }
-  for (Object* o : doomed) Destroy(o);
+  for (Object* o : doomed)
+    Destroy(o);
   FlushDestroyed();
 }
 
@@ -271,7 +279,8 @@ void World::SendApplicationPause(bool paused) {
 void World::Collect(const Object* o, bool includeInactive, std::vector<const Object*>& out) const {
   if (o->destroyed() || (!includeInactive && !o->active_)) return;
   out.push_back(o);
-  for (const auto& c : o->children_) Collect(c.get(), includeInactive, out);
+  for (const auto& c : o->children_)
+    Collect(c.get(), includeInactive, out);
 }
 
 Object* World::Find(std::string_view name) const {
@@ -287,7 +296,8 @@ Object* World::Find(std::string_view name) const {
     return nullptr;
   }
   std::vector<const Object*> all;
-  for (const auto& r : roots_) Collect(r.get(), false, all);
+  for (const auto& r : roots_)
+    Collect(r.get(), false, all);
   for (const Object* o : all) {
     if (o->name_ == name) return const_cast<Object*>(o);
   }
@@ -301,7 +311,8 @@ Object* World::FindWithTag(std::string_view tag) const {
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<const Object*> all;
-  for (const auto& r : roots_) Collect(r.get(), false, all);
+  for (const auto& r : roots_)
+    Collect(r.get(), false, all);
   std::vector<Object*> out;
   for (const Object* o : all) {
     if (o->tag_ == tag) out.push_back(const_cast<Object*>(o));

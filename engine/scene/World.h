@@ -107,7 +107,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& root : roots_) {
     if (root->destroyed()) continue;
-    for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+      out.push_back(t);
   }
   return out;
 }

@@ -29,13 +29,27 @@ std::optional<T> ParseWhole(std::string_view s) {
 
 }  // namespace
 
-std::string FormatDouble(double value) { return Shortest(value); }
-std::string FormatFloat(float value) { return Shortest(value); }
-std::string FormatInt64(std::int64_t value) { return std::to_string(value); }
+std::string FormatDouble(double value) {
+  return Shortest(value);
+}
+std::string FormatFloat(float value) {
+  return Shortest(value);
+}
+std::string FormatInt64(std::int64_t value) {
+  return std::to_string(value);
+}
 
-std::optional<double> ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseWhole<std::int64_t>(text); }
-std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseWhole<double>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+  return ParseWhole<float>(text);
+}
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+  return ParseWhole<std::int64_t>(text);
+}
+std::optional<int> ParseInt(std::string_view text) {
+  return ParseWhole<int>(text);
+}
 
 }  // namespace engine

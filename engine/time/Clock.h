@@ -25,8 +25,7 @@ class SystemClock final : public Clock {
 // frame's time.
 class ManualClock final : public Clock {
  public:
-  explicit ManualClock(DateTime start = DateTime::FromCivil(2026, 1, 1, 12, 0, 0))
-      : now_(start) {}
+  explicit ManualClock(DateTime start = DateTime::FromCivil(2026, 1, 1, 12, 0, 0)) : now_(start) {}
   DateTime UtcNow() const override { return now_; }
   DateTime LocalNow() const override { return now_ + localOffset_; }
   void Set(DateTime t) { now_ = t; }
@@ -42,7 +41,11 @@ class ManualClock final : public Clock {
 // The clock in use; a SystemClock unless replaced. The caller keeps ownership.
 Clock& CurrentClock();
 void SetClock(Clock* clock);
-inline DateTime UtcNow() { return CurrentClock().UtcNow(); }
-inline DateTime LocalNow() { return CurrentClock().LocalNow(); }
+inline DateTime UtcNow() {
+  return CurrentClock().UtcNow();
+}
+inline DateTime LocalNow() {
+  return CurrentClock().LocalNow();
+}
 
 }  // namespace engine

@@ -30,12 +30,12 @@ struct DateTime {
   std::int64_t ticks = 0;
 
   static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
-  static DateTime FromUnixMicros(std::int64_t micros) {
-    return {kUnixEpochTicks + micros * 10};
-  }
+  static DateTime FromUnixMicros(std::int64_t micros) { return {kUnixEpochTicks + micros * 10}; }
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                             int second = 0, int fractionTicks = 0);
-  std::int64_t ToUnixSeconds() const { return (ticks - kUnixEpochTicks) / TimeSpan::kTicksPerSecond; }
+  std::int64_t ToUnixSeconds() const {
+    return (ticks - kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+  }
 
   std::string ToIso8601() const;
   // Accepts the form ToIso8601 writes, with 0 to 7 fractional digits and an optional "Z";

@@ -15,8 +15,12 @@ void Time::BeginFrame(double raw) {
   s_.time += s_.delta;
 }
 
-void Time::Reset() { s_ = TimeState{}; }
+void Time::Reset() {
+  s_ = TimeState{};
+}
 
-std::uint64_t CurrentFrame() { return Time::frameCount(); }
+std::uint64_t CurrentFrame() {
+  return Time::frameCount();
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ std::shared_ptr<const GameContent> ShippedContent() {
 }
 
 TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
-  auto clock = std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
+  auto clock =
+      std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
   auto info = std::make_unique<engine::FakeSystemInfo>();
   info->lang = setup.language;
   auto ads = std::make_unique<engine::FakeAdvertService>();
@@ -38,7 +39,9 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
 
 TestGame::~TestGame() = default;
 
-void TestGame::Launch() { runtime_->scenes().LoadScene(kLoadingScene); }
+void TestGame::Launch() {
+  runtime_->scenes().LoadScene(kLoadingScene);
+}
 
 void TestGame::Advance(double seconds) {
   const auto frames = static_cast<long long>(seconds / kFrame + 0.5);

@@ -35,7 +35,8 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
     return false;
   }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer)
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
     if (error) *error = SDL_GetError();
     return false;
@@ -54,8 +55,12 @@ void DesktopWindow::Run(Runtime& runtime, double seconds) {
       if (e.type == SDL_QUIT) running = false;
       if (e.type != SDL_WINDOWEVENT) continue;
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          runtime.SetFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          runtime.SetFocus(false);
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           minimised = true;
           runtime.SetPaused(true);
@@ -64,7 +69,8 @@ void DesktopWindow::Run(Runtime& runtime, double seconds) {
           if (minimised) runtime.SetPaused(false);
           minimised = false;
           break;
-        default: break;
+        default:
+          break;
       }
     }
     Uint64 now = SDL_GetPerformanceCounter();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "scenes/ZoneContent.h"
+
+class CameraHandler;
+class GameManager;
+
+// Pieces of the main scene, each built by its own file.
+namespace scene_parts {
+
+// A child object, switched on or off.
+engine::Object* Child(engine::World& w, engine::Object* parent, const std::string& name,
+                      bool active = true);
+// A child object at a local position and rotation.
+engine::Object* Placed(engine::World& w, engine::Object* parent, const std::string& name,
+                       engine::Vec3 position, engine::Vec3 rotation = {});
+
+// One age's shop under `zones`: its tuning, anchors and floor.
+engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInfo& info,
+                          const FloorLayout& floor, CameraHandler* camera,
+                          engine::Object* cameraObject);
+
+// The head-up display and the pages it opens, bound to the game manager.
+void BuildHud(engine::World& w, GameManager& gm);
+
+}  // namespace scene_parts
