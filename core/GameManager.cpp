@@ -194,7 +194,7 @@ void GameManager::Update() {
   if (RadarEventAktif) {
     timers += dt;
     if (timers > 60.f) {
-      ChallangeEventManager::EkleEventValue(Event_OyunOynamaSuresi, 1);
+      ChallangeEventManager::EkleEventValue(RadarTaskKind::Event_OyunOynamaSuresi, 1);
       timers = 0;
     }
   }

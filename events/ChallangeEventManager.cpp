@@ -20,10 +20,13 @@ std::array<ChallangeEventManager::Counter, 11> ChallangeEventManager::TaskCounte
 
 void ChallangeEventManager::EkleEventValue(int kim, int value) {
   if (!GameManager::RadarEventAktif) return;
-  if (kim < 0 || kim > Event_OrderYap) return;
+  const auto kind = static_cast<RadarTaskKind>(kim);
+  if (kim < 0 || kind > RadarTaskKind::Event_OrderYap) return;
   Counter c = TaskCounters()[static_cast<std::size_t>(kim)];
   *c.value += value;
-  if (kim == Event_HizmetEdileninsan || kim == Event_AlanUpgradeEt) return;
+  // Customers served and station upgrades come many a second; the shop's saver keeps them.
+  if (kind == RadarTaskKind::Event_HizmetEdileninsan || kind == RadarTaskKind::Event_AlanUpgradeEt)
+    return;
   engine::SaveFile().Set(c.key, *c.value);
 }
 

@@ -25,6 +25,9 @@ class ChallangeEventManager {
   // Adds `value` to the counter of kind `kim` while the radar event is live. Kinds 1 and 4 are
   // counted in memory only (the shop's challenge saver keeps them); the others are saved at once.
   static void EkleEventValue(int kim, int value);
+  static void EkleEventValue(RadarTaskKind kim, int value) {
+    EkleEventValue(static_cast<int>(kim), value);
+  }
 
   // The eleven task counters in kind order, with their save keys.
   struct Counter {

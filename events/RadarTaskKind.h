@@ -1,7 +1,8 @@
 #pragma once
 
-// The task counters of the radar challenge.
-enum RadarTaskKind {
+// The task counters of the radar challenge. Scoped: the counters themselves are statics of the
+// same names on ChallangeEventManager.
+enum class RadarTaskKind : int {
   Event_UpgradedManager = 0,
   Event_HizmetEdileninsan = 1,
   Event_ChestAcilimi = 2,

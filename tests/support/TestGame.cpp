@@ -28,6 +28,7 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
     engine::SaveStore fixture(dir_.path() / engine::Runtime::kSaveFileName);
     setup.prepareSave(fixture);
   }
+  if (setup.prepareFile) setup.prepareFile(dir_.path() / engine::Runtime::kSaveFileName);
   engine::RuntimeConfig config;
   config.dataDir = dir_.path();
   config.clock = std::move(clock);

@@ -22,6 +22,8 @@ class TestGame {
     engine::SystemLanguage language = engine::SystemLanguage::English;
     // Called with the save file before the game starts, to lay down a fixture.
     std::function<void(engine::SaveStore&)> prepareSave;
+    // Called with the save file's path before the game starts, to lay down raw bytes.
+    std::function<void(const std::filesystem::path&)> prepareFile;
   };
 
   TestGame() : TestGame(Setup{}) {}
