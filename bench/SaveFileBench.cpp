@@ -1,5 +1,6 @@
-// The save file's costs: one key saved, everything loaded at start-up, the whole contents
-// replaced (the age move and a cloud restore). Reported as medians over repetitions.
+// The save file's costs: one key saved, everything loaded at start-up (opening the file, then
+// the load into the game state), the whole contents replaced (the age move and a cloud
+// restore). Reported as medians over repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,17 @@ void BM_LoadEverything(benchmark::State& state) {
     LoadingPage::GetData();
 }
 BENCHMARK(BM_LoadEverything)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The cold part of the start-up load: opening the file reads every row into memory.
+void BM_OpenSaveFile(benchmark::State& state) {
+  BenchGame game;
+  auto path = engine::SaveFile().path();
+  for (auto _ : state) {
+    engine::SaveStore store(path);
+    benchmark::DoNotOptimize(store.Keys().size());
+  }
+}
+BENCHMARK(BM_OpenSaveFile)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ReplaceAll(benchmark::State& state) {
   BenchGame game;
