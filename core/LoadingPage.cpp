@@ -2,6 +2,7 @@
 
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
+#include "core/Lang.h"
 #include "core/SoundManager.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
@@ -320,6 +321,7 @@ engine::Routine LoadingPage::Run() {
 
   if (_version) _version->text = "Brellik v" + engine::Runtime::Current().systemInfo().appVersion();
   if (!SaveFile().Exists("ilkgiris")) SetData();
+  if (_text) _text->text = Lang::Get().loading();
   co_await engine::WaitSeconds(0.3);
 
   GetData();
