@@ -29,10 +29,13 @@ TEST(LangLoadingTextTest, FirstStartShowsTheWordInTheSystemLanguage) {
 
 // Later starts write the word before the save is loaded: a cold start shows it in English.
 TEST(LangLoadingTextTest, LaterColdStartShowsTheWordInEnglish) {
-  TestGame game({.language = engine::SystemLanguage::Dutch, .prepareSave = [](auto& save) {
-                   save.Set("ilkgiris", 1);
-                   save.Set("Language", 11);
-                 }});
+  TestGame::Setup setup;
+  setup.language = engine::SystemLanguage::Dutch;
+  setup.prepareSave = [](engine::SaveStore& save) {
+    save.Set("ilkgiris", 1);
+    save.Set("Language", 11);
+  };
+  TestGame game(setup);
   game.Launch();
   game.Advance(0.5);
   EXPECT_EQ(LoadingWord(game), LangEN().loading());
