@@ -1,9 +1,12 @@
 #include "scenes/GameContent.h"
 
+#include "localization/LangTableCheck.h"
+
 std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& dir,
                                                    engine::ContentErrors& errors) {
   auto content = std::make_shared<GameContent>();
   auto zones = LoadZoneContent(dir, errors);
+  for (const std::string& problem : CheckLangTables()) errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
   content->zones = std::move(*zones);
   return content;

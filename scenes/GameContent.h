@@ -11,6 +11,7 @@ struct GameContent {
   ZoneContent zones;
 };
 
-// Loads every content file; nullptr when any of them has an error (listed in `errors`).
+// Loads every content file and checks the language tables compiled into the game; nullptr when
+// any of them has an error (listed in `errors`).
 std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& contentDir,
                                                    engine::ContentErrors& errors);

@@ -63,7 +63,7 @@ std::string DateTime::ToIso8601() const {
   int rem = static_cast<int>(secs % 86400);
   int y, m, d;
   CivilFromDays(days, y, m, d);
-  char buf[40];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07dZ", y, m, d, rem / 3600,
                 (rem / 60) % 60, rem % 60, frac);
   return buf;
