@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,8 @@ Runtime::Runtime(RuntimeConfig config)
   if (clock_) SetClock(clock_.get());
   Time::Reset();
   Screen::Reset();
+  Input::Reset();
+  Ui::Reset();
   save_ = std::make_unique<SaveStore>(dataDir_ / kSaveFileName);
   prefs_ = std::make_unique<Preferences>(dataDir_ / kPreferencesFileName);
   g_current = this;
@@ -30,6 +34,8 @@ Runtime::~Runtime() {
   world_.routines().Clear();
   world_.UnloadScene(world_.loadedScene());
   world_.UnloadScene(World::kPersistentScene);
+  Ui::Reset();
+  Input::Reset();
   g_current = nullptr;
   if (clock_) SetClock(nullptr);
 }
@@ -46,7 +52,12 @@ bool Runtime::HasCurrent() {
 void Runtime::Frame(double rawDeltaSeconds) {
   Time::BeginFrame(rawDeltaSeconds);
   scenes_.ProcessPending(world_);
+  // Taps reach buttons and world objects before the frame's updates, as the finger came first.
+  Input::BeginFrame();
+  Ui::DispatchPointers(world_);
   world_.Tick(Time::deltaTimeD(), Time::frameCount());
+  // What the frame leaves on screen: laid out once, drawn by the backend, tapped by tests.
+  Ui::Refresh(world_);
 }
 
 void Runtime::SetFocus(bool hasFocus) {

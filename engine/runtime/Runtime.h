@@ -36,7 +36,8 @@ class Runtime {
   static Runtime& Current();
   static bool HasCurrent();
 
-  // One frame: the clock's frame time, a pending scene load, then the world's frame.
+  // One frame: the clock's frame time, a pending scene load, the frame's input, the world's
+  // frame, then the interface's layout.
   void Frame(double rawDeltaSeconds);
   void SetFocus(bool hasFocus);
   void SetPaused(bool paused);

@@ -1,15 +1,32 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
-// A text label of the interface. It holds the text the game writes; drawing is the backend's.
-class Label : public Component {
+// A text label of the interface. The game writes `text`; runs() is the text as drawn: rich-text
+// tags resolved into styled runs and inline sprites (see ParseRichText), or the whole text as
+// one literal run when richText is off (text from other players or a server).
+// Labels do not catch taps unless raycastTarget is set.
+class Label : public Graphic {
  public:
+  Label() { raycastTarget = false; }
+
   std::string text;
+  float fontSize = 36;
+  bool bold = false;
+  bool richText = true;
+  bool wrap = true;
+  Alignment alignment = Alignment::MiddleCenter;
+
+  std::vector<TextRun> runs() const;
+  // What a player reads: the runs' text without tags or sprites.
+  std::string plainText() const { return PlainText(runs()); }
 };
 
 }  // namespace engine

@@ -73,3 +73,23 @@ void TestGame::LaunchToShop() {
       },
       10, "the shop to boot");
 }
+
+engine::TapDriver TestGame::Driver() {
+  return engine::TapDriver(runtime_->world(), [this] { Advance(kFrame); });
+}
+
+engine::TapDriver::Result TestGame::TryTap(std::string_view id) {
+  return Driver().TapItem(id);
+}
+
+bool TestGame::Tap(std::string_view id) {
+  auto r = TryTap(id);
+  if (!r.delivered) ADD_FAILURE() << r.message;
+  return r.delivered;
+}
+
+bool TestGame::TapWorld(const engine::Object& object) {
+  auto r = Driver().TapWorld(object);
+  if (!r.delivered) ADD_FAILURE() << r.message;
+  return r.delivered;
+}

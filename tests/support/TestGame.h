@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/TapDriver.h"
 #include "scenes/GameContent.h"
 #include "tests/support/TempDir.h"
 
@@ -39,6 +41,14 @@ class TestGame {
   // Launches and runs until the shop has booted (the main scene has bound its cash desks).
   void LaunchToShop();
 
+  // Taps an interactive item by id ("TopButtons/MenuButton") or a world object, as a finger
+  // would (press and release at its centre, one frame each, through the real hit test). Tap and
+  // TapWorld fail the test, saying what was under the point, when the tap does not reach its
+  // target; TryTap reports without failing, for taps that are meant to do nothing.
+  bool Tap(std::string_view id);
+  engine::TapDriver::Result TryTap(std::string_view id);
+  bool TapWorld(const engine::Object& object);
+
   engine::Runtime& runtime() { return *runtime_; }
   engine::ManualClock& clock() { return *clock_; }
   engine::FakeSystemInfo& systemInfo() { return *systemInfo_; }
@@ -54,6 +64,7 @@ class TestGame {
   engine::FakeSystemInfo* systemInfo_ = nullptr;
   engine::FakeAdvertService* adverts_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
+  engine::TapDriver Driver();
 };
 
 // The shipped content, loaded once per test process.
