@@ -1,7 +1,7 @@
 #pragma once
 
 // What game code uses of the engine, in one include: the running world, scenes, save file,
-// clock, randomness, frame time and platform services.
+// clock, randomness, frame time, web requests, deployment settings and platform services.
 
 #include <string>
 #include <string_view>
@@ -31,6 +31,13 @@ inline SaveStore& SaveFile() {
 }
 inline Preferences& Prefs() {
   return Runtime::Current().preferences();
+}
+inline WebClient& Web() {
+  return Runtime::Current().web();
+}
+// A deployment setting ("cloud.host"); empty when not configured.
+inline std::string Setting(std::string_view key) {
+  return Runtime::Current().settings().Get(key);
 }
 
 inline Object* NewObject(std::string name, Object* parent = nullptr) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/Input.h"
+#include "engine/net/CurlWebClient.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
@@ -17,8 +18,12 @@ Runtime::Runtime(RuntimeConfig config)
       clock_(std::move(config.clock)),
       systemInfo_(config.systemInfo ? std::move(config.systemInfo)
                                     : std::make_unique<DesktopSystemInfo>()),
-      adverts_(config.adverts ? std::move(config.adverts)
-                              : std::make_unique<LocalAdvertService>()) {
+      adverts_(config.adverts ? std::move(config.adverts) : std::make_unique<LocalAdvertService>()),
+      gameService_(config.gameService
+                       ? std::move(config.gameService)
+                       : std::make_unique<LocalGameService>(dataDir_ / kPlayerIdFileName)),
+      web_(config.web ? std::move(config.web) : std::make_unique<CurlWebClient>()),
+      settings_(std::move(config.settings)) {
   if (g_current) throw std::logic_error("only one runtime may run at a time");
   if (clock_) SetClock(clock_.get());
   Time::Reset();
@@ -51,6 +56,7 @@ bool Runtime::HasCurrent() {
 
 void Runtime::Frame(double rawDeltaSeconds) {
   Time::BeginFrame(rawDeltaSeconds);
+  web_->Poll();
   scenes_.ProcessPending(world_);
   // Taps reach buttons and world objects before the frame's updates, as the finger came first.
   Input::BeginFrame();

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/net/WebClient.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/platform/GameService.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
@@ -18,6 +21,9 @@ struct RuntimeConfig {
   std::unique_ptr<Clock> clock;  // nullptr: the system clock
   std::unique_ptr<SystemInfo> systemInfo;
   std::unique_ptr<AdvertService> adverts;
+  std::unique_ptr<GameService> gameService;  // nullptr: the desktop stand-in
+  std::unique_ptr<WebClient> web;            // nullptr: the real web
+  Settings settings;
 };
 
 // One running game: its world, scenes, save file and platform services. The host (desktop,
@@ -27,6 +33,7 @@ class Runtime {
  public:
   static constexpr const char* kSaveFileName = "tavkpac.vornik";
   static constexpr const char* kPreferencesFileName = "preferences.vornik";
+  static constexpr const char* kPlayerIdFileName = "player-id";
 
   explicit Runtime(RuntimeConfig config);
   ~Runtime();
@@ -36,8 +43,8 @@ class Runtime {
   static Runtime& Current();
   static bool HasCurrent();
 
-  // One frame: the clock's frame time, a pending scene load, the frame's input, the world's
-  // frame, then the interface's layout.
+  // One frame: the clock's frame time, the web requests that ended, a pending scene load, the
+  // frame's input, the world's frame, then the interface's layout.
   void Frame(double rawDeltaSeconds);
   void SetFocus(bool hasFocus);
   void SetPaused(bool paused);
@@ -48,6 +55,9 @@ class Runtime {
   Preferences& preferences() { return *prefs_; }
   SystemInfo& systemInfo() { return *systemInfo_; }
   AdvertService& adverts() { return *adverts_; }
+  GameService& gameService() { return *gameService_; }
+  WebClient& web() { return *web_; }
+  const Settings& settings() const { return settings_; }
   Clock& clock() { return CurrentClock(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -56,6 +66,9 @@ class Runtime {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<SystemInfo> systemInfo_;
   std::unique_ptr<AdvertService> adverts_;
+  std::unique_ptr<GameService> gameService_;
+  std::unique_ptr<WebClient> web_;
+  Settings settings_;
   std::unique_ptr<SaveStore> save_;
   std::unique_ptr<Preferences> prefs_;
   World world_;
