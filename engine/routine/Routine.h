@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/routine/Task.h"
@@ -114,6 +115,13 @@ struct NextFrame {
 struct WaitUntil {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  // g++ 12 destroys the temporaries inside a co_await expression twice, so a lambda written
+  // there may only capture by reference (or `this`): one that holds a string or a shared
+  // pointer by value would be freed twice. Name such a lambda before the co_await.
+  template <class F>
+    requires(!std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<F> &&
+             !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
+  explicit WaitUntil(F&&) = delete;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::handle_type h) const {
     h.promise().wait = Wait{Wait::Kind::Until, 0, condition, CurrentFrame()};

@@ -66,3 +66,6 @@ class Component {
 };
 
 }  // namespace engine
+
+// GetComponent<T> is defined with Object; every user of a component gets it.
+#include "engine/scene/Object.h"

@@ -193,3 +193,28 @@ TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine WaitOnNamedPredicate(std::shared_ptr<int> p, bool& done) {
+  // A predicate that owns something is named first (see WaitUntil).
+  auto ready = [p] { return *p == 1; };
+  co_await engine::WaitUntil(ready);
+  done = true;
+}
+
+TEST_F(RoutineTest, APredicateOwningItsStateWaitsSafelyWhenNamed) {
+  auto p = std::make_shared<int>(0);
+  bool done = false;
+  Owner()->StartCoroutine(WaitOnNamedPredicate(p, done));
+  Frame();
+  *p = 1;
+  Frame();
+  EXPECT_TRUE(done);
+  static_assert(!std::is_constructible_v<engine::WaitUntil, decltype([s = std::string()] {
+                  return s.empty();
+                })>,
+                "an owning lambda written inside the co_await is refused");
+}
+
+}  // namespace
