@@ -47,40 +47,33 @@ class LocalGameService final : public GameService {
   std::string id_;
 };
 
-// Test stand-in: sign-in succeeds with `id`, fails, or finds the player already signed in
-// (`Answer::AlreadySignedIn` reports `id` as signed in from the start). Counts its calls.
+// Test stand-in: sign-in succeeds with `id` or fails, as `answer` says, at once; with
+// `signedInNow` set beforehand the player is already signed in. Counts its calls.
 class FakeGameService final : public GameService {
  public:
-  enum class Answer { Succeed, Fail, AlreadySignedIn };
+  enum class Answer { Succeed, Fail };
 
-  explicit FakeGameService(Answer answer = Answer::Succeed, std::string id = "g07734")
-      : answer(answer), id(std::move(id)) {
-    if (answer == Answer::AlreadySignedIn) signedIn_ = true;
-  }
-
-  Answer answer;
-  std::string id;
+  Answer answer = Answer::Succeed;
+  std::string id = "g07734";
+  bool signedInNow = false;
   int initializeCalls = 0;
   int signInCalls = 0;
 
   void Initialize() override { ++initializeCalls; }
   bool initialized() const override { return initializeCalls > 0; }
-  bool signedIn() const override { return signedIn_; }
-  std::string playerId() const override { return signedIn_ ? id : std::string(); }
+  bool signedIn() const override { return signedInNow; }
+  std::string playerId() const override { return signedInNow ? id : std::string(); }
   Task<SignInResult> SignIn() override {
     ++signInCalls;
     Task<SignInResult> task;
     if (answer == Answer::Fail) {
       task.Complete(SignInResult{false, "", "the player cancelled"});
     } else {
-      signedIn_ = true;
+      signedInNow = true;
       task.Complete(SignInResult{true, id, ""});
     }
     return task;
   }
-
- private:
-  bool signedIn_ = false;
 };
 
 }  // namespace engine
