@@ -1,5 +1,6 @@
 #include "app/Config.h"
 
+#include <map>
 #include <system_error>
 
 #include "engine/content/ContentReader.h"
@@ -62,12 +63,18 @@ std::optional<engine::Settings> LoadSettings(const Options& options,
       }
     }
   }
-  for (const auto& [key, value] : options.settings)
+  // Where each value came from, for the messages: the file, or the flag that replaced it.
+  std::map<std::string, std::string, std::less<>> source;
+  for (const auto& [key, value] : settings.values())
+    source[key] = file->string();
+  for (const auto& [key, value] : options.settings) {
     settings.Set(key, value);
+    source[key] = Known(key)->flag;
+  }
   for (const SettingKey& k : kKeys) {
     if (!k.address || !settings.Has(k.key)) continue;
     std::string problem = engine::CheckWebAddress(settings.Get(k.key));
-    if (!problem.empty()) errors.Add("settings", k.key, problem);
+    if (!problem.empty()) errors.Add(source[k.key], k.key, problem);
   }
   if (!errors.empty()) {
     *error = errors.Report();

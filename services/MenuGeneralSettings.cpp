@@ -53,8 +53,11 @@ void MenuGeneralSettings::UploaddMyData() {
 
 // The upload indicator stays up until the check it brought forward has run.
 engine::Routine MenuGeneralSettings::HideUploadIconAfterCheck() {
-  co_await engine::WaitUntil([] { return TavkCloud::timer < 249; });
-  co_await engine::WaitUntil([] { return !TavkCloud::CheckRunning(); });
+  // Named waits: GCC 12 destroys a lambda written inside a co_await expression twice.
+  engine::WaitUntil checkDue([] { return TavkCloud::timer < 249; });
+  co_await checkDue;
+  engine::WaitUntil checkEnded([] { return !TavkCloud::CheckRunning(); });
+  co_await checkEnded;
   Show(_dataloadingicon, false);
 }
 
@@ -132,6 +135,8 @@ engine::Routine MenuGeneralSettings::SyncFile() {
     ShowRestoreFailed();
     co_return;
   }
+  engine::Log::Info("cloud restore: the backup of play counter " + std::to_string(server) +
+                    " passed its check; the game restarts from it");
   co_await engine::WaitSeconds(1);
   if (!TavkCloud::RestoreAndReload(*cloud.data())) {
     engine::Log::Error("cloud restore: no cloud-backup object carries the reload");

@@ -67,7 +67,9 @@ bool TavkCloud::RestoreAndReload(std::vector<std::uint8_t> bytes) {
 
 engine::Routine TavkCloud::Reload(std::vector<std::uint8_t> bytes, Pause pause) {
   auto load = engine::Scenes().LoadSceneAsync("Loading");
-  co_await engine::WaitUntil([load] { return load->isDone; });
+  // Named waits: GCC 12 destroys a lambda written inside a co_await expression twice.
+  engine::WaitUntil loaded([load] { return load->isDone; });
+  co_await loaded;
   // The old scene is gone and the loading scene reads the save file only after its first wait:
   // nothing of the old game can write into the restored file, and the load reads it whole.
   if (!engine::SaveFile().WriteRaw(bytes)) {
@@ -75,5 +77,6 @@ engine::Routine TavkCloud::Reload(std::vector<std::uint8_t> bytes, Pause pause) 
         "cloud restore: the downloaded file could not replace the save file; "
         "the game goes on with the old one");
   }
-  co_await engine::WaitUntil([] { return engine::Scenes().activeScene() == "Sahne"; });
+  engine::WaitUntil mainScene([] { return engine::Scenes().activeScene() == "Sahne"; });
+  co_await mainScene;
 }
