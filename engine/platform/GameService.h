@@ -21,7 +21,6 @@ class GameService {
   virtual ~GameService() = default;
   // Sets the service up with its default configuration and makes it the active one.
   virtual void Initialize() = 0;
-  virtual bool initialized() const = 0;
   virtual bool signedIn() const = 0;
   // The signed-in player's id; empty while nobody is signed in.
   virtual std::string playerId() const = 0;
@@ -35,15 +34,13 @@ class GameService {
 class LocalGameService final : public GameService {
  public:
   explicit LocalGameService(std::filesystem::path idFile) : idFile_(std::move(idFile)) {}
-  void Initialize() override { initialized_ = true; }
-  bool initialized() const override { return initialized_; }
+  void Initialize() override {}  // nothing to set up
   bool signedIn() const override { return !id_.empty(); }
   std::string playerId() const override { return id_; }
   Task<SignInResult> SignIn() override;
 
  private:
   std::filesystem::path idFile_;
-  bool initialized_ = false;
   std::string id_;
 };
 
@@ -60,7 +57,6 @@ class FakeGameService final : public GameService {
   int signInCalls = 0;
 
   void Initialize() override { ++initializeCalls; }
-  bool initialized() const override { return initializeCalls > 0; }
   bool signedIn() const override { return signedInNow; }
   std::string playerId() const override { return signedInNow ? id : std::string(); }
   Task<SignInResult> SignIn() override {
