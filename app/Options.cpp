@@ -1,20 +1,31 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/Config.h"
 #include "engine/text/NumberText.h"
 
 std::string Usage() {
-  return "usage: brellik [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--check-content]\n"
-         "  (no flags)        open the game window\n"
-         "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
-         "                    and print one JSON line of the game state at the end\n"
-         "  --seconds N       game seconds to run (required with --headless)\n"
-         "  --data-dir DIR    folder of the save file (default: " +
-         DefaultDataDir().string() +
-         ")\n"
-         "  --seed N          seed of the random draws\n"
-         "  --check-content   load and check content/ and exit (non-zero on any error)\n";
+  std::string usage =
+      "usage: brellik [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--check-content]\n"
+      "               [--config FILE] [SETTING FLAGS]\n"
+      "  (no flags)        open the game window\n"
+      "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
+      "                    and print one JSON line of the game state at the end\n"
+      "  --seconds N       game seconds to run (required with --headless)\n"
+      "  --data-dir DIR    folder of the save file (default: " +
+      DefaultDataDir().string() +
+      ")\n"
+      "  --seed N          seed of the random draws\n"
+      "  --check-content   load and check content/ and exit (non-zero on any error)\n"
+      "  --config FILE     deployment settings (JSON; default: config.json in the data folder)\n";
+  for (const SettingKey& k : SettingKeys()) {
+    std::string flag = std::string("  ") + k.flag + " V";
+    flag.resize(std::max<std::size_t>(flag.size() + 1, 20), ' ');
+    usage += flag + k.help + " (setting " + k.key + ")\n";
+  }
+  return usage;
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -65,6 +76,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seed = static_cast<std::uint32_t>(*n);
+    } else if (a == "--config") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      o.configFile = *v;
+    } else if (auto key = std::find_if(SettingKeys().begin(), SettingKeys().end(),
+                                       [&](const SettingKey& k) { return a == k.flag; });
+               key != SettingKeys().end()) {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      o.settings.emplace_back(key->key, *v);
     } else {
       *error = "unknown option \"" + a + "\"";
       return std::nullopt;

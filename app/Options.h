@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The command line of `brellik`.
@@ -12,6 +13,9 @@ struct Options {
   double seconds = 0;  // game time to run; 0 = until the window closes
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint32_t> seed;
+  std::optional<std::filesystem::path> configFile;
+  // Deployment settings given as flags (key, value), applied over the configuration file.
+  std::vector<std::pair<std::string, std::string>> settings;
   bool help = false;
 };
 

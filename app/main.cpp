@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Config.h"
 #include "app/Options.h"
 #include "app/Summary.h"
 #include "engine/Engine.h"
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
   if (options->seed) engine::Random::InitState(*options->seed);
   engine::RuntimeConfig config;
   config.dataDir = options->dataDir.value_or(DefaultDataDir());
+  auto settings = LoadSettings(*options, config.dataDir, &error);
+  if (!settings) {
+    std::cerr << "brellik: the settings have errors:\n" << error;
+    return 2;
+  }
+  config.settings = std::move(*settings);
   engine::ManualClock* headlessClock = nullptr;
   if (options->headless) {
     auto clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow());

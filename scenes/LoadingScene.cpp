@@ -1,11 +1,14 @@
 #include "core/LoadingPage.h"
 #include "core/SoundManager.h"
 #include "scenes/Scenes.h"
+#include "services/TavkCloud.h"
 
 void BuildLoadingScene(engine::World& world) {
   // The sound player persists; on a reload of this scene the second one removes itself.
   engine::Object* sound = world.CreateObject("SoundManager");
   sound->AddComponent<SoundManager>();
+  // So does the cloud-backup check.
+  world.CreateObject("TavkCloud")->AddComponent<TavkCloud>();
 
   engine::Object* page = world.CreateObject("LoadingPage");
   auto* loading = page->AddComponent<LoadingPage>();

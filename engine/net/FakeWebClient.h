@@ -10,18 +10,13 @@ namespace engine {
 
 // Test stand-in for the web: sends nothing anywhere. It keeps every request it was given (the
 // address rule applies as for the real client) and answers each, in the first Poll after it was
-// sent, with `reply` (status 200 and an empty body when `reply` is unset). While `hold` is set
-// requests stay unanswered.
+// sent, with `reply` (status 200 and an empty body when `reply` is unset).
 class FakeWebClient final : public WebClient {
  public:
   std::function<WebResponse(const WebRequest&)> reply;
   std::vector<WebRequest> sent;
-  bool hold = false;
-
-  std::size_t unanswered() const { return pending_.size(); }
 
   void Poll() override {
-    if (hold) return;
     auto due = std::exchange(pending_, {});
     for (auto& [request, task] : due) {
       WebResponse r;

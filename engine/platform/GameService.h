@@ -21,7 +21,6 @@ class GameService {
   virtual ~GameService() = default;
   // Sets the service up with its default configuration and makes it the active one.
   virtual void Initialize() = 0;
-  virtual bool initialized() const = 0;
   virtual bool signedIn() const = 0;
   // The signed-in player's id; empty while nobody is signed in.
   virtual std::string playerId() const = 0;
@@ -35,52 +34,42 @@ class GameService {
 class LocalGameService final : public GameService {
  public:
   explicit LocalGameService(std::filesystem::path idFile) : idFile_(std::move(idFile)) {}
-  void Initialize() override { initialized_ = true; }
-  bool initialized() const override { return initialized_; }
+  void Initialize() override {}  // nothing to set up
   bool signedIn() const override { return !id_.empty(); }
   std::string playerId() const override { return id_; }
   Task<SignInResult> SignIn() override;
 
  private:
   std::filesystem::path idFile_;
-  bool initialized_ = false;
   std::string id_;
 };
 
-// Test stand-in: sign-in succeeds with `id`, fails, or finds the player already signed in
-// (`Answer::AlreadySignedIn` reports `id` as signed in from the start). Counts its calls.
+// Test stand-in: sign-in succeeds with `id` or fails, as `answer` says, at once; with
+// `signedInNow` set beforehand the player is already signed in. Counts its calls.
 class FakeGameService final : public GameService {
  public:
-  enum class Answer { Succeed, Fail, AlreadySignedIn };
+  enum class Answer { Succeed, Fail };
 
-  explicit FakeGameService(Answer answer = Answer::Succeed, std::string id = "g07734")
-      : answer(answer), id(std::move(id)) {
-    if (answer == Answer::AlreadySignedIn) signedIn_ = true;
-  }
-
-  Answer answer;
-  std::string id;
+  Answer answer = Answer::Succeed;
+  std::string id = "g07734";
+  bool signedInNow = false;
   int initializeCalls = 0;
   int signInCalls = 0;
 
   void Initialize() override { ++initializeCalls; }
-  bool initialized() const override { return initializeCalls > 0; }
-  bool signedIn() const override { return signedIn_; }
-  std::string playerId() const override { return signedIn_ ? id : std::string(); }
+  bool signedIn() const override { return signedInNow; }
+  std::string playerId() const override { return signedInNow ? id : std::string(); }
   Task<SignInResult> SignIn() override {
     ++signInCalls;
     Task<SignInResult> task;
     if (answer == Answer::Fail) {
       task.Complete(SignInResult{false, "", "the player cancelled"});
     } else {
-      signedIn_ = true;
+      signedInNow = true;
       task.Complete(SignInResult{true, id, ""});
     }
     return task;
   }
-
- private:
-  bool signedIn_ = false;
 };
 
 }  // namespace engine

@@ -21,9 +21,11 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   auto info = std::make_unique<engine::FakeSystemInfo>();
   info->lang = setup.language;
   auto ads = std::make_unique<engine::FakeAdvertService>();
+  auto service = std::make_unique<engine::FakeGameService>();
   clock_ = clock.get();
   systemInfo_ = info.get();
   adverts_ = ads.get();
+  gameService_ = service.get();
   if (setup.prepareSave) {
     engine::SaveStore fixture(dir_.path() / engine::Runtime::kSaveFileName);
     setup.prepareSave(fixture);
@@ -34,6 +36,8 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   config.clock = std::move(clock);
   config.systemInfo = std::move(info);
   config.adverts = std::move(ads);
+  config.gameService = std::move(service);
+  config.settings = std::move(setup.settings);
   runtime_ = std::make_unique<engine::Runtime>(std::move(config));
   if (content_) RegisterScenes(runtime_->scenes(), content_);
 }

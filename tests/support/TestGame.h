@@ -8,14 +8,15 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/TapDriver.h"
 #include "scenes/GameContent.h"
 #include "tests/support/TempDir.h"
 
 // The real game, headless, on a fake clock and fixed frames of 1/60 s, with its save file in a
-// temporary folder. Tests start it from the loading scene, move time on, and read statics and
-// save keys.
+// temporary folder, a fake game service and the real web. Tests start it from the loading scene,
+// move time on, and read statics and save keys.
 class TestGame {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -26,6 +27,8 @@ class TestGame {
     std::function<void(engine::SaveStore&)> prepareSave;
     // Called with the save file's path before the game starts, to lay down raw bytes.
     std::function<void(const std::filesystem::path&)> prepareFile;
+    // Deployment settings (hosts and keys of the online services).
+    engine::Settings settings;
   };
 
   TestGame() : TestGame(Setup{}) {}
@@ -53,6 +56,7 @@ class TestGame {
   engine::ManualClock& clock() { return *clock_; }
   engine::FakeSystemInfo& systemInfo() { return *systemInfo_; }
   engine::FakeAdvertService& adverts() { return *adverts_; }
+  engine::FakeGameService& gameService() { return *gameService_; }
   engine::SaveStore& save() { return runtime_->saveFile(); }
   const std::filesystem::path& dataDir() const { return dir_.path(); }
   const GameContent& content() const { return *content_; }
@@ -63,6 +67,7 @@ class TestGame {
   engine::ManualClock* clock_ = nullptr;
   engine::FakeSystemInfo* systemInfo_ = nullptr;
   engine::FakeAdvertService* adverts_ = nullptr;
+  engine::FakeGameService* gameService_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
   engine::TapDriver Driver();
 };
