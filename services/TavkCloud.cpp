@@ -67,9 +67,8 @@ bool TavkCloud::RestoreAndReload(std::vector<std::uint8_t> bytes) {
 
 engine::Routine TavkCloud::Reload(std::vector<std::uint8_t> bytes, Pause pause) {
   auto load = engine::Scenes().LoadSceneAsync("Loading");
-  // Named waits: GCC 12 destroys a lambda written inside a co_await expression twice.
-  engine::WaitUntil loaded([load] { return load->isDone; });
-  co_await loaded;
+  auto isLoaded = [load] { return load->isDone; };  // named: see engine::WaitUntil
+  co_await engine::WaitUntil(isLoaded);
   // The old scene is gone and the loading scene reads the save file only after its first wait:
   // nothing of the old game can write into the restored file, and the load reads it whole.
   if (!engine::SaveFile().WriteRaw(bytes)) {
