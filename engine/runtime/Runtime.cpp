@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/platform/Screen.h"
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeConfig config)
   Screen::Reset();
   Input::Reset();
   Ui::Reset();
+  Audio::Reset();
   save_ = std::make_unique<SaveStore>(dataDir_ / kSaveFileName);
   prefs_ = std::make_unique<Preferences>(dataDir_ / kPreferencesFileName);
   g_current = this;
@@ -41,6 +43,7 @@ Runtime::~Runtime() {
   world_.UnloadScene(World::kPersistentScene);
   Ui::Reset();
   Input::Reset();
+  Audio::Reset();
   g_current = nullptr;
   if (clock_) SetClock(nullptr);
 }
@@ -64,6 +67,7 @@ void Runtime::Frame(double rawDeltaSeconds) {
   world_.Tick(Time::deltaTimeD(), Time::frameCount());
   // What the frame leaves on screen: laid out once, drawn by the backend, tapped by tests.
   Ui::Refresh(world_);
+  Audio::EndFrame(world_);
 }
 
 void Runtime::SetFocus(bool hasFocus) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl2/AudioSdl.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -45,6 +46,7 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
 }
 
 void DesktopWindow::Run(Runtime& runtime, double seconds) {
+  StartDesktopAudio();
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
