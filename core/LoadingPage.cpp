@@ -326,7 +326,7 @@ engine::Routine LoadingPage::Run() {
 
   GetData();
   if (SoundManager::instance) {
-    SoundManager::instance->BackgroundMusic({SoundManager::instance->_muzik});
+    SoundManager::instance->BackgroundMusic({SoundManager::_muzik});
   }
   GameManager::loadingfirst = true;
   co_await engine::WaitSeconds(0.3);

@@ -6,8 +6,11 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
                                                    engine::ContentErrors& errors) {
   auto content = std::make_shared<GameContent>();
   auto zones = LoadZoneContent(dir, errors);
-  for (const std::string& problem : CheckLangTables()) errors.Add("language tables", "", problem);
+  auto sounds = LoadSoundContent(dir, errors);
+  for (const std::string& problem : CheckLangTables())
+    errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
   content->zones = std::move(*zones);
+  content->sounds = std::move(*sounds);
   return content;
 }

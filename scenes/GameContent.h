@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "engine/content/ContentReader.h"
+#include "scenes/SoundContent.h"
 #include "scenes/ZoneContent.h"
 
 // Everything authored in content/, loaded and checked once before the game starts.
 struct GameContent {
   ZoneContent zones;
+  SoundContent sounds;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

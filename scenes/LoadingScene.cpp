@@ -1,12 +1,11 @@
 #include "core/LoadingPage.h"
-#include "core/SoundManager.h"
+#include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "services/TavkCloud.h"
 
-void BuildLoadingScene(engine::World& world) {
+void BuildLoadingScene(engine::World& world, const GameContent& content) {
   // The sound player persists; on a reload of this scene the second one removes itself.
-  engine::Object* sound = world.CreateObject("SoundManager");
-  sound->AddComponent<SoundManager>();
+  scene_parts::BuildSoundPlayer(world, content.sounds);
   // So does the cloud-backup check.
   world.CreateObject("TavkCloud")->AddComponent<TavkCloud>();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "scenes/SoundContent.h"
 #include "scenes/ZoneContent.h"
 
 class CameraHandler;
@@ -22,6 +23,9 @@ engine::Object* Placed(engine::World& w, engine::Object* parent, const std::stri
 engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInfo& info,
                           const FloorLayout& floor, CameraHandler* camera,
                           engine::Object* cameraObject);
+
+// The sound player of the loading scene with its six sources.
+void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 
 // The head-up display and the pages it opens, bound to the game manager.
 void BuildHud(engine::World& w, GameManager& gm);

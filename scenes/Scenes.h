@@ -12,5 +12,5 @@ inline constexpr const char* kMainScene = "Sahne";
 // Registers the builders of every scene; they build from `content`.
 void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
 
-void BuildLoadingScene(engine::World& world);
+void BuildLoadingScene(engine::World& world, const GameContent& content);
 void BuildMainScene(engine::World& world, const GameContent& content);

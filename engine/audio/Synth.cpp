@@ -58,19 +58,23 @@ AudioClip Synthesize(std::string name, const SynthRecipe& recipe, int sampleRate
       auto count = static_cast<std::size_t>(n.duration * sampleRate);
       double phase = 0;
       float lowpass = 0;
-      const double f0 = n.freq, f1 = n.freqEnd > 0 ? n.freqEnd : n.freq;
+      const double f1 = n.freqEnd > 0 ? n.freqEnd : n.freq;
+      // An exponential sweep sounds even to the ear: the frequency grows by a fixed ratio.
+      const double ratio = (n.freq > 0 && f1 > 0 && count > 0)
+                               ? std::pow(f1 / n.freq, 1.0 / static_cast<double>(count))
+                               : 1.0;
+      double f = n.freq;
       for (std::size_t i = 0; i < count && first + i < clip.samples.size(); ++i) {
         double t = static_cast<double>(i) * dt;
-        double frac = n.duration > 0 ? t / n.duration : 0;
-        // An exponential sweep sounds even to the ear.
-        double f = (f0 > 0 && f1 > 0) ? f0 * std::pow(f1 / f0, frac) : f0;
         float s = WaveSample(layer.wave, phase, noise);
         if (layer.wave == Wave::Noise && f > 0) {
-          float a = static_cast<float>(1 - std::exp(-2 * std::numbers::pi * f * dt));
-          lowpass += a * (s - lowpass);
+          // A one-pole low-pass at about f.
+          double w = 2 * std::numbers::pi * f * dt;
+          lowpass += static_cast<float>(w / (1 + w)) * (s - lowpass);
           s = lowpass;
         }
         phase += f * dt;
+        f *= ratio;
         double env = 1;
         if (layer.attack > 0 && t < layer.attack) env = t / layer.attack;
         double left = n.duration - t;

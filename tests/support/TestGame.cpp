@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "engine/audio/Audio.h"
 #include "scenes/Scenes.h"
 
 std::shared_ptr<const GameContent> ShippedContent() {
@@ -39,6 +40,12 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   config.gameService = std::move(service);
   config.settings = std::move(setup.settings);
   runtime_ = std::make_unique<engine::Runtime>(std::move(config));
+  auto audio = std::make_unique<engine::RecordingAudioBackend>();
+  auto haptics = std::make_unique<engine::RecordingHaptics>();
+  audio_ = audio.get();
+  haptics_ = haptics.get();
+  engine::Audio::SetBackend(std::move(audio));
+  engine::Audio::SetHaptics(std::move(haptics));
   if (content_) RegisterScenes(runtime_->scenes(), content_);
 }
 

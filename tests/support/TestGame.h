@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/audio/Haptics.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/platform/GameService.h"
 #include "engine/platform/SystemInfo.h"
@@ -58,6 +60,9 @@ class TestGame {
   engine::FakeAdvertService& adverts() { return *adverts_; }
   engine::FakeGameService& gameService() { return *gameService_; }
   engine::SaveStore& save() { return runtime_->saveFile(); }
+  // What the game played and the pulses it gave, in order.
+  engine::RecordingAudioBackend& audio() { return *audio_; }
+  engine::RecordingHaptics& haptics() { return *haptics_; }
   const std::filesystem::path& dataDir() const { return dir_.path(); }
   const GameContent& content() const { return *content_; }
 
@@ -68,6 +73,8 @@ class TestGame {
   engine::FakeSystemInfo* systemInfo_ = nullptr;
   engine::FakeAdvertService* adverts_ = nullptr;
   engine::FakeGameService* gameService_ = nullptr;
+  engine::RecordingAudioBackend* audio_ = nullptr;
+  engine::RecordingHaptics* haptics_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
   engine::TapDriver Driver();
 };
