@@ -7,10 +7,17 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto content = std::make_shared<GameContent>();
   auto zones = LoadZoneContent(dir, errors);
   auto sounds = LoadSoundContent(dir, errors);
+  auto pages = LoadPageContent(dir, errors);
+  auto bursts = LoadBurstContent(dir, errors);
+  auto camera = LoadCameraContent(dir, errors);
+  if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
   content->zones = std::move(*zones);
   content->sounds = std::move(*sounds);
+  content->pages = std::move(*pages);
+  content->bursts = std::move(*bursts);
+  content->camera = std::move(*camera);
   return content;
 }

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "engine/content/ContentReader.h"
+#include "scenes/BurstContent.h"
+#include "scenes/CameraContent.h"
+#include "scenes/PageContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/ZoneContent.h"
 
@@ -11,6 +14,9 @@
 struct GameContent {
   ZoneContent zones;
   SoundContent sounds;
+  PageContent pages;
+  BurstContent bursts;
+  CameraContent camera;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

@@ -1,38 +1,94 @@
+#include <map>
+#include <string>
+
+#include "core/BuyukParticle.h"
+#include "core/CameraHandler.h"
+#include "core/CanvasJobs.h"
 #include "core/GameManager.h"
+#include "core/PageReferences.h"
+#include "core/ParticleHareketKontrol.h"
+#include "engine/ui/RectTransform.h"
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
+#include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 
 namespace scene_parts {
 
 using engine::Object;
 
-void BuildHud(engine::World& w, GameManager& gm) {
+namespace {
+
+using Built = std::map<std::string, Object*, std::less<>>;
+
+// An object of a built page by its page's root id and path ("TopCanvas/Wallet/Para/Icon").
+Object* Resolve(const Built& built, std::string_view path) {
+  std::size_t slash = path.find('/');
+  auto it = built.find(path.substr(0, slash));
+  if (it == built.end()) return nullptr;
+  return slash == std::string_view::npos ? it->second : it->second->Find(path.substr(slash + 1));
+}
+
+// The reward bursts in the registry's order, hidden until played.
+void BuildBursts(engine::World& w, const BurstContent& bursts, const Built& built) {
+  Object* registry = w.CreateObject("Bursts", built.at("BurstCanvas"));
+  registry->AddComponent<engine::RectTransform>()->Stretch();
+  registry->AddComponent<BuyukParticle>();
+  for (const BurstInfo& info : bursts.bursts) {
+    Object* o = w.CreateObject(info.name, registry);
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = info.start;
+    rt->sizeDelta = {10, 10};
+    engine::ApplyParticlesSpec(info.particles, *o->AddComponent<engine::ParticleSystem>());
+    auto* flight = o->AddComponent<ParticleHareketKontrol>();
+    flight->hareketHizi = info.flightSpeed;
+    if (!info.target.empty()) flight->hedefPozisyon = Resolve(built, info.target);
+    o->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
+              engine::Camera* view) {
   gm._soundEffects = w.CreateObject("SoundEffects");
 
-  Object* canvas = w.CreateObject("Canvas");
-  Object* hud = Child(w, canvas, "HUD");
-  gm._infoForOnlineicon = Child(w, hud, "OnlineRewardInfo", false);
-  gm._infoBonusvar = Child(w, hud, "BonusTokenInfo", false);
-  gm._eventsPage = Child(w, hud, "EventsButton", false);
-  gm._poligonbtn = Child(w, hud, "PoligonButton", false);
+  PageTargets t;
+  t.gm = &gm;
+  Object* registryObject = w.CreateObject("PageReferences");
+  PageReferences* pages = registryObject->AddComponent<PageReferences>();
+  t.pages = pages;
+  pages->_MainCamera = view;
+  pages->_MainCameraHandler = camera;
+  pages->_MainCulling = content.camera.shopCulling;
+  pages->_TamSayfaCulling = content.camera.fullPageCulling;
+  pages->_OperasyonCulling = content.camera.operationCulling;
+  if (view) view->cullingMask = content.camera.shopCulling;
+  Object* operationObjects = w.CreateObject("OperationsOBJ");
+  operationObjects->SetActive(false);
+  pages->OperationsOBJ = operationObjects;
 
-  Object* giftButton = Child(w, hud, "GunlukHediyeButton");
-  Child(w, giftButton, "ReadyBadge", false);
-  Child(w, giftButton, "Icon");
-  Child(w, giftButton, "ReadyGlow", false);
-  Object* giftPage = Child(w, canvas, "GunlukHediyePage", false);
-  auto* gifts = giftPage->AddComponent<GunlukHediye>();
-  gifts->_gunlukHediyeUiBtn = giftButton;
-  gm._gunlukhediye = gifts;
+  Built built;
+  for (const PageUse& use : PageUses()) {
+    if (use.scene != PageUse::Scene::Main) continue;
+    Object* parent = use.parent ? built.at(use.parent) : nullptr;
+    built[use.page] = engine::BuildPage(w, content.pages.Page(use.page), parent);
+  }
+  // The components that live on pages.
+  t.hud = built.at("TopCanvas")->AddComponent<CanvasJobs>();
+  t.gifts = built.at("GunlukHediyePage")->AddComponent<GunlukHediye>();
+  t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
+  gm._gunlukhediye = t.gifts;
+  gm._offer = t.offer;
+  // The page canvas shows from the first page on (PageReferences' canvas check).
+  built.at("PageCanvas")->GetComponent<engine::Canvas>()->set_enabled(false);
 
-  Object* offerObject = w.CreateObject("StarterOffer", canvas);
-  auto* offer = offerObject->AddComponent<OneTimeOffer>();
-  offer->_homeBtnOffer = Child(w, hud, "StarterOfferButton", false);
-  offer->_onetimeoffer = Child(w, offerObject, "Panel", false);
-  gm._offer = offer;
-
-  gm._Loading = Child(w, canvas, "LoadingCover");
+  for (const PageUse& use : PageUses()) {
+    if (use.scene != PageUse::Scene::Main || !use.bind) continue;
+    PageBinder b(content.pages.Page(use.page), built.at(use.page));
+    use.bind(b, t);
+  }
+  BuildBursts(w, content.bursts, built);
 }
 
 }  // namespace scene_parts

@@ -1,4 +1,5 @@
 #include "core/LoadingPage.h"
+#include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "services/TavkCloud.h"
@@ -9,10 +10,13 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
   // So does the cloud-backup check.
   world.CreateObject("TavkCloud")->AddComponent<TavkCloud>();
 
-  engine::Object* page = world.CreateObject("LoadingPage");
-  auto* loading = page->AddComponent<LoadingPage>();
-  engine::Object* word = world.CreateObject("LoadingText", page);
-  loading->_text = word->AddComponent<engine::Label>();
-  engine::Object* version = world.CreateObject("VersionText", page);
-  loading->_version = version->AddComponent<engine::Label>();
+  PageTargets targets;
+  for (const PageUse& use : PageUses()) {
+    if (use.scene != PageUse::Scene::Loading) continue;
+    const engine::PageSpec& spec = content.pages.Page(use.page);
+    engine::Object* root = engine::BuildPage(world, spec, nullptr);
+    targets.loading = root->AddComponent<LoadingPage>();
+    PageBinder b(spec, root);
+    if (use.bind) use.bind(b, targets);
+  }
 }

@@ -15,6 +15,14 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   engine::Object* cameraObject = w.CreateObject("Main Camera");
   cameraObject->set_tag("MainCamera");
   auto* camera = cameraObject->AddComponent<CameraHandler>();
+  // The camera itself, high over the floor and looking at its middle from the shop's angle.
+  engine::Object* lens = w.CreateObject("Camera", cameraObject);
+  lens->set_tag("MainCamera");
+  lens->transform().set_localPosition({-59, 110, -84});
+  lens->transform().set_localEulerAngles({47, 35, 0});
+  auto* view = lens->AddComponent<engine::Camera>();
+  view->orthographicSize = CameraHandler::KayitliOrthoSize;
+  camera->_camera = view;
 
   engine::Object* zones = w.CreateObject("Bolumler");
   for (const ZoneInfo& info : content.zones.zones) {
@@ -22,5 +30,5 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
         BuildZone(w, zones, info, content.zones.FloorOf(info), camera, cameraObject));
   }
 
-  BuildHud(w, *gm);
+  BuildHud(w, *gm, content, camera, view);
 }

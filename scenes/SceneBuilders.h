@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Camera.h"
+#include "scenes/GameContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/ZoneContent.h"
 
@@ -27,7 +29,9 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
 // The sound player of the loading scene with its six sources.
 void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 
-// The head-up display and the pages it opens, bound to the game manager.
-void BuildHud(engine::World& w, GameManager& gm);
+// The head-up display, the page registry and its pages, and the reward bursts, bound to the
+// game manager and the camera.
+void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
+              engine::Camera* view);
 
 }  // namespace scene_parts

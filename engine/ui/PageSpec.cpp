@@ -216,7 +216,7 @@ class Reader {
     }
     if (n.Has("layout")) e.layout = Layout(n.Child("layout"));
     if (n.Has("animator")) e.animator = ReadAnimator(n.Child("animator"));
-    if (n.Has("particles")) e.particles = Particles(n.Child("particles"));
+    if (n.Has("particles")) e.particles = ReadParticlesSpec(n.Child("particles"));
     if (n.Has("canvas")) {
       ContentNode c = n.Child("canvas");
       CanvasSpec s;
@@ -320,26 +320,6 @@ class Reader {
     return l;
   }
 
-  ParticlesSpec Particles(ContentNode c) {
-    ParticlesSpec p;
-    p.max = c.Int("max", p.max);
-    p.burst = c.Int("burst", p.burst);
-    p.rate = c.Float("rate", 0);
-    p.duration = c.Float("duration", p.duration);
-    p.loop = c.Bool("loop", false);
-    p.lifetime = c.Float("lifetime", p.lifetime);
-    p.speed = c.Float("speed", 0);
-    p.size = c.Float("size", p.size);
-    p.color = ReadColor(c, "color", p.color);
-    p.sprite = c.String("sprite", "");
-    c.Check(p.max >= 1, "max", "must be at least 1");
-    c.Check(p.burst >= 0, "burst", "must not be negative");
-    c.Check(p.lifetime > 0, "lifetime", "must be above 0");
-    c.Check(p.duration > 0, "duration", "must be above 0");
-    c.Finish();
-    return p;
-  }
-
   const std::string& file_;
   const PageStyles& styles_;
   ContentErrors& errors_;
@@ -400,19 +380,7 @@ Object* Build(World& world, const ElementSpec& e, Object* parent) {
     for (const auto& s : *e.animator)
       a->AddState(s);
   }
-  if (e.particles) {
-    auto* p = o->AddComponent<ParticleSystem>();
-    p->maxParticles = e.particles->max;
-    p->burstCount = e.particles->burst;
-    p->rateOverTime = e.particles->rate;
-    p->duration = e.particles->duration;
-    p->loop = e.particles->loop;
-    p->startLifetime = e.particles->lifetime;
-    p->startSpeed = e.particles->speed;
-    p->startSize = e.particles->size;
-    p->startColor = e.particles->color;
-    p->sprite = e.particles->sprite;
-  }
+  if (e.particles) ApplyParticlesSpec(*e.particles, *o->AddComponent<ParticleSystem>());
   for (const ElementSpec& child : e.children)
     Build(world, child, o);
   if (e.slider) {
@@ -438,6 +406,27 @@ Object* Build(World& world, const ElementSpec& e, Object* parent) {
 }
 
 }  // namespace
+
+ParticlesSpec ReadParticlesSpec(ContentNode c) {
+  ParticlesSpec p;
+  p.max = c.Int("max", p.max);
+  p.burst = c.Int("burst", p.burst);
+  p.rate = c.Float("rate", 0);
+  p.duration = c.Float("duration", p.duration);
+  p.loop = c.Bool("loop", false);
+  p.lifetime = c.Float("lifetime", p.lifetime);
+  p.speed = c.Float("speed", 0);
+  p.size = c.Float("size", p.size);
+  p.color = ReadColor(c, "color", p.color);
+  p.sprite = c.String("sprite", "");
+  c.Check(p.max >= 1, "max", "must be at least 1");
+  c.Check(p.burst >= 0, "burst", "must not be negative");
+  c.Check(p.lifetime > 0, "lifetime", "must be above 0");
+  c.Check(p.duration > 0, "duration", "must be above 0");
+  c.Finish();
+  return p;
+}
+
 
 const ElementSpec* ElementSpec::Find(std::string_view path) const {
   const ElementSpec* cur = this;
@@ -500,6 +489,19 @@ std::optional<PageSpec> LoadPageSpec(const std::filesystem::path& file, const st
   page.root = Reader(name, styles, errors).Element(*json, "", 0);
   if (errors.lines().size() != before) return std::nullopt;
   return page;
+}
+
+void ApplyParticlesSpec(const ParticlesSpec& spec, ParticleSystem& p) {
+  p.maxParticles = spec.max;
+  p.burstCount = spec.burst;
+  p.rateOverTime = spec.rate;
+  p.duration = spec.duration;
+  p.loop = spec.loop;
+  p.startLifetime = spec.lifetime;
+  p.startSpeed = spec.speed;
+  p.startSize = spec.size;
+  p.startColor = spec.color;
+  p.sprite = spec.sprite;
 }
 
 Object* BuildPage(World& world, const PageSpec& page, Object* parent) {

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Object;
+class ParticleSystem;
 class World;
 
 // A page of the interface as authored in a page file: a tree of elements, each with an id (its
@@ -154,6 +155,11 @@ std::optional<PageStyles> LoadPageStyles(const std::filesystem::path& file,
 std::optional<PageSpec> LoadPageSpec(const std::filesystem::path& file,
                                      const std::string& displayName, const PageStyles& styles,
                                      ContentErrors& errors);
+
+// The particle keys of a page element, for other content files that declare particle effects.
+ParticlesSpec ReadParticlesSpec(ContentNode node);
+// Sets up a particle effect as the spec says.
+void ApplyParticlesSpec(const ParticlesSpec& spec, ParticleSystem& effect);
 
 // Creates the page's objects under `parent` (nullptr: at the scene root) with their
 // RectTransform and parts, in sibling order, and returns the root object. Build it inside the

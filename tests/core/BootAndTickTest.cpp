@@ -40,7 +40,7 @@ class TickTest : public ::testing::Test {
 
 TEST_F(TickTest, TheShopBootsTheZoneOfTheCurrentAge) {
   Boot([](engine::SaveStore& s) { s.Set("BulundugumBolum", 3); });
-  EXPECT_FALSE(Shown("Canvas/LoadingCover"));
+  EXPECT_FALSE(Shown("LoadingCanvas/LoadingCover"));
   game.Advance(1);
   engine::Object* zones = engine::TheWorld().Find("Bolumler");
   ASSERT_NE(zones, nullptr);
@@ -56,8 +56,8 @@ TEST_F(TickTest, TheShopBootsTheZoneOfTheCurrentAge) {
   EXPECT_EQ(GM::AdKazancDegisken, 1.f);
   for (int i = 0; i < 4; ++i)
     EXPECT_TRUE(GM::kasiyerler[static_cast<std::size_t>(i)]) << i;
-  EXPECT_TRUE(Shown("Canvas/HUD/GunlukHediyeButton/ReadyBadge")) << "the daily gift is due at once";
-  EXPECT_TRUE(Shown("Canvas/HUD/GunlukHediyeButton/ReadyGlow"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/GunlukHediyeButton/ReadyBadge")) << "the daily gift is due at once";
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/GunlukHediyeButton/ReadyGlow"));
 }
 
 TEST_F(TickTest, TheFirstTickSavesNothingAndTheSecondSavesTheRunningBusiness) {
@@ -103,11 +103,11 @@ TEST_F(TickTest, PlayCounterGatesTheEventsAndRangeButtonsAndTheStarterOffer) {
   });
   GM::PoligonAcik = 1;
   game.Advance(1.5);
-  EXPECT_FALSE(Shown("Canvas/HUD/EventsButton")) << "the first tick shows nothing";
-  EXPECT_TRUE(Shown("Canvas/HUD/StarterOfferButton")) << "the home button, the pack not owned";
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/EventsButton")) << "the first tick shows nothing";
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/StarterOfferButton")) << "the home button, the pack not owned";
   game.Advance(30);  // counter 9: one qualifying tick
-  EXPECT_TRUE(Shown("Canvas/HUD/EventsButton"));
-  EXPECT_TRUE(Shown("Canvas/HUD/PoligonButton"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/EventsButton"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/PoligonButton"));
   EXPECT_FALSE(OneTimeOffer::BuGunStarterAcildi);
   GM::PageAcildi = true;  // a page is open at the next tick: the offer waits
   game.Advance(30);
@@ -116,10 +116,10 @@ TEST_F(TickTest, PlayCounterGatesTheEventsAndRangeButtonsAndTheStarterOffer) {
   game.Advance(30);
   EXPECT_TRUE(OneTimeOffer::BuGunStarterAcildi);
   EXPECT_TRUE(GM::PageAcildi);
-  EXPECT_TRUE(Shown("Canvas/StarterOffer/Panel"));
+  EXPECT_TRUE(Shown("PageCanvas/StarterOffer/Panel"));
   GM::PoligonAcik = 0;
   game.Advance(30);
-  EXPECT_FALSE(Shown("Canvas/HUD/PoligonButton")) << "hidden again when the range is off";
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/PoligonButton")) << "hidden again when the range is off";
 }
 
 TEST_F(TickTest, NothingOpensBeforeThePlayCounterPassesItsGates) {
@@ -129,12 +129,12 @@ TEST_F(TickTest, NothingOpensBeforeThePlayCounterPassesItsGates) {
   });
   GM::PoligonAcik = 1;
   game.Advance(1.5 + 30);  // counter 5
-  EXPECT_FALSE(Shown("Canvas/HUD/EventsButton"));
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/EventsButton"));
   game.Advance(30);  // 6
-  EXPECT_TRUE(Shown("Canvas/HUD/EventsButton"));
-  EXPECT_FALSE(Shown("Canvas/HUD/PoligonButton"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/EventsButton"));
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/PoligonButton"));
   game.Advance(30);  // 7
-  EXPECT_TRUE(Shown("Canvas/HUD/PoligonButton"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/PoligonButton"));
   game.Advance(30);  // 8: the first tick that counts toward the offer
   EXPECT_FALSE(OneTimeOffer::BuGunStarterAcildi);
   game.Advance(30);  // 9: the second opens it
@@ -144,19 +144,19 @@ TEST_F(TickTest, NothingOpensBeforeThePlayCounterPassesItsGates) {
 TEST_F(TickTest, TheOnlineRewardHintShowsOnThe26thCountedTick) {
   Boot();
   game.Advance(1.5 + 25 * 30);
-  EXPECT_FALSE(Shown("Canvas/HUD/OnlineRewardInfo"));
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/OnlineRewardInfo"));
   game.Advance(30);
-  EXPECT_TRUE(Shown("Canvas/HUD/OnlineRewardInfo"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/OnlineRewardInfo"));
   EXPECT_EQ(Manager().infoForOnlineRewards, 0);
 }
 
 TEST_F(TickTest, TheTokenHintShowsWhenTheTokenCountChanges) {
   Boot();
   game.Advance(1.5);
-  EXPECT_FALSE(Shown("Canvas/HUD/BonusTokenInfo"));
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/BonusTokenInfo"));
   GM::Token_5xEarningAdet = 2;
   game.Advance(30);
-  EXPECT_TRUE(Shown("Canvas/HUD/BonusTokenInfo"));
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/BonusTokenInfo"));
 }
 
 TEST_F(TickTest, TheChallengeSaverKeepsTheShopsUnsavedCounters) {

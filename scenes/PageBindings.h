@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/ContentReader.h"
+#include "scenes/PageBinder.h"
+
+class CanvasJobs;
+class GameManager;
+class GunlukHediye;
+class LoadingPage;
+class OneTimeOffer;
+class PageReferences;
+struct PageContent;
+
+// The components that take page elements into their fields. All of them are null while content
+// is checked, and the ones of the other scene are null while a scene is built.
+struct PageTargets {
+  GameManager* gm = nullptr;
+  PageReferences* pages = nullptr;
+  CanvasJobs* hud = nullptr;
+  GunlukHediye* gifts = nullptr;
+  OneTimeOffer* offer = nullptr;
+  LoadingPage* loading = nullptr;
+};
+
+// Which page file the game builds, in which scene and under which page, and what its components
+// take from it.
+struct PageUse {
+  enum class Scene { Loading, Main };
+  const char* page;    // the root id of its page file
+  Scene scene;
+  const char* parent;  // the root id of the page it is built under; nullptr: a scene root
+  void (*bind)(PageBinder& b, const PageTargets& t);
+};
+
+// Every page the game builds, each after the page it is built under.
+const std::vector<PageUse>& PageUses();
+
+// Checks that every page the game builds is there and holds what its code binds, and that no
+// page file is left unused.
+void CheckPageBindings(const PageContent& pages, engine::ContentErrors& errors);
