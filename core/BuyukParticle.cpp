@@ -37,10 +37,12 @@ const std::array<BuyukParticle::Slot, 26>& BuyukParticle::Slots() {
 void BuyukParticle::Start() {
   const auto& slots = Slots();
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    engine::Object* child =
-        static_cast<int>(i) < gameObject()->childCount() ? gameObject()->GetChild(static_cast<int>(i)) : nullptr;
+    engine::Object* child = static_cast<int>(i) < gameObject()->childCount()
+                                ? gameObject()->GetChild(static_cast<int>(i))
+                                : nullptr;
     *slots[i].burst = child ? child->GetComponent<engine::ParticleSystem>() : nullptr;
-    if (!*slots[i].burst) engine::Log::Error(std::string("reward burst ") + slots[i].name + " is missing");
+    if (!*slots[i].burst)
+      engine::Log::Error(std::string("reward burst ") + slots[i].name + " is missing");
   }
 }
 

@@ -30,7 +30,9 @@ class CameraHandler : public engine::Component {
   static inline float movetimer = 0;
 
   // The click guard every clickable object of the world asks before it reacts to a tap.
-  static bool TapAllowed() { return !GameManager::PageAcildi && !flag && lokasyonclicktimer > 0.2f; }
+  static bool TapAllowed() {
+    return !GameManager::PageAcildi && !flag && lokasyonclicktimer > 0.2f;
+  }
 
   engine::Handle<engine::Camera> _camera;
   engine::Handle<engine::Object> _OperasyonCameraPos;
@@ -42,7 +44,8 @@ class CameraHandler : public engine::Component {
     engine::Camera* cam = _camera.get();
     if (!cam) return;
     _MainCameraPos = cam->transform().position();
-    if (_OperasyonCameraPos) cam->transform().set_position(_OperasyonCameraPos->transform().position());
+    if (_OperasyonCameraPos)
+      cam->transform().set_position(_OperasyonCameraPos->transform().position());
     cam->orthographicSize = 14;
   }
   // Back to the remembered shop view and zoom.

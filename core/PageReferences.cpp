@@ -87,8 +87,8 @@ void PageReferences::SetCameraAngles(engine::Vec3 euler) {
 void PageReferences::A_PageKapat() {
   CloseSound();
   CameraHandler::lokasyonclicktimer = 0;
-  for (auto* page : {&Menu, &Gecis, &ChestArea, &Kiyafet, &PromotionArea, &Orders, &Karts,
-                     &EklentiUpgPage})
+  for (auto* page :
+       {&Menu, &Gecis, &ChestArea, &Kiyafet, &PromotionArea, &Orders, &Karts, &EklentiUpgPage})
     Show(*page, false);
   Show(TopOtherbtns, true);
   for (auto* page : {&Operations, &OfisAlan, &OperationsOBJ, &BonusesPage})

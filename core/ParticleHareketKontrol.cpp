@@ -37,14 +37,16 @@ void ParticleHareketKontrol::Update() {
   if (!effect) return;
   const float dt = engine::Time::deltaTime();
   const engine::Vec3 target = engine::PositionOf(*hedefPozisyon);
-  const int live = std::min(effect->GetParticles(particles), static_cast<int>(particleGecenSure.size()));
+  const int live =
+      std::min(effect->GetParticles(particles), static_cast<int>(particleGecenSure.size()));
   for (int i = 0; i < live; ++i) {
     const auto k = static_cast<std::size_t>(i);
     particleGecenSure[k] += dt;
     if (particleGecenSure[k] < FlightDelay(i)) continue;
     // A flying particle goes straight for the target, no longer carried by its own velocity.
     particles[k].velocity = {};
-    particles[k].position = engine::Vec3::MoveTowards(particles[k].position, target, hareketHizi * dt);
+    particles[k].position =
+        engine::Vec3::MoveTowards(particles[k].position, target, hareketHizi * dt);
   }
   effect->SetParticles(particles, live);
 }

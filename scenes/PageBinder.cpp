@@ -71,7 +71,9 @@ bool PageBinder::Require(std::string_view path, const char* part) {
     return false;
   }
   if (part && !Carries(*e, part)) {
-    if (errors_) errors_->Add(page_.file, where, std::string("must carry a ") + part + "; the page's code binds it");
+    if (errors_)
+      errors_->Add(page_.file, where,
+                   std::string("must carry a ") + part + "; the page's code binds it");
     return false;
   }
   return true;

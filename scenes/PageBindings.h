@@ -28,7 +28,7 @@ struct PageTargets {
 // take from it.
 struct PageUse {
   enum class Scene { Loading, Main };
-  const char* page;    // the root id of its page file
+  const char* page;  // the root id of its page file
   Scene scene;
   const char* parent;  // the root id of the page it is built under; nullptr: a scene root
   void (*bind)(PageBinder& b, const PageTargets& t);

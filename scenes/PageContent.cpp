@@ -16,7 +16,8 @@ const engine::ElementSpec* PageContent::FindElement(std::string_view path) const
   std::size_t slash = path.find('/');
   auto it = pages.find(path.substr(0, slash));
   if (it == pages.end()) return nullptr;
-  return it->second.Find(slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1));
+  return it->second.Find(slash == std::string_view::npos ? std::string_view{}
+                                                         : path.substr(slash + 1));
 }
 
 std::optional<PageContent> LoadPageContent(const std::filesystem::path& contentDir,

@@ -427,7 +427,6 @@ ParticlesSpec ReadParticlesSpec(ContentNode c) {
   return p;
 }
 
-
 const ElementSpec* ElementSpec::Find(std::string_view path) const {
   const ElementSpec* cur = this;
   while (!path.empty() && cur) {

@@ -56,7 +56,8 @@ TEST_F(TickTest, TheShopBootsTheZoneOfTheCurrentAge) {
   EXPECT_EQ(GM::AdKazancDegisken, 1.f);
   for (int i = 0; i < 4; ++i)
     EXPECT_TRUE(GM::kasiyerler[static_cast<std::size_t>(i)]) << i;
-  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/GunlukHediyeButton/ReadyBadge")) << "the daily gift is due at once";
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/GunlukHediyeButton/ReadyBadge"))
+      << "the daily gift is due at once";
   EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/GunlukHediyeButton/ReadyGlow"));
 }
 
@@ -104,7 +105,8 @@ TEST_F(TickTest, PlayCounterGatesTheEventsAndRangeButtonsAndTheStarterOffer) {
   GM::PoligonAcik = 1;
   game.Advance(1.5);
   EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/EventsButton")) << "the first tick shows nothing";
-  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/StarterOfferButton")) << "the home button, the pack not owned";
+  EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/StarterOfferButton"))
+      << "the home button, the pack not owned";
   game.Advance(30);  // counter 9: one qualifying tick
   EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/EventsButton"));
   EXPECT_TRUE(Shown("TopMiniCanvas/MiniButtons/PoligonButton"));
@@ -119,7 +121,8 @@ TEST_F(TickTest, PlayCounterGatesTheEventsAndRangeButtonsAndTheStarterOffer) {
   EXPECT_TRUE(Shown("PageCanvas/StarterOffer/Panel"));
   GM::PoligonAcik = 0;
   game.Advance(30);
-  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/PoligonButton")) << "hidden again when the range is off";
+  EXPECT_FALSE(Shown("TopMiniCanvas/MiniButtons/PoligonButton"))
+      << "hidden again when the range is off";
 }
 
 TEST_F(TickTest, NothingOpensBeforeThePlayCounterPassesItsGates) {
