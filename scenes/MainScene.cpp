@@ -23,6 +23,7 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   auto* view = lens->AddComponent<engine::Camera>();
   view->orthographicSize = CameraHandler::KayitliOrthoSize;
   camera->_camera = view;
+  camera->_MainCameraPos = lens->transform().position();
 
   engine::Object* zones = w.CreateObject("Bolumler");
   for (const ZoneInfo& info : content.zones.zones) {

@@ -71,7 +71,8 @@ struct WorldHit {
 // world objects by a ray cast from the main camera (BoxCollider + WorldPointerHandler); at the
 // end of the frame it lays out every canvas and lists what to draw and what can be tapped. A
 // renderer draws drawList() in order; a test taps interactiveItems() through HitTest, as a
-// player's finger would.
+// player's finger would. The lists point into the scene: they hold from the end of one frame to
+// the start of the next.
 class Ui {
  public:
   // Screen size in pixels (the window, or a phone-like 1080 x 1920 headless).
