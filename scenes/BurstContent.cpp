@@ -14,7 +14,7 @@ std::optional<BurstContent> LoadBurstContent(const std::filesystem::path& dir,
   for (engine::ContentNode b : root.Array("bursts")) {
     BurstInfo info;
     info.name = b.String("name");
-    info.particles = engine::ReadParticlesSpec(b.Child("particles"));
+    info.particles = engine::ReadParticlesDef(b.Child("particles"));
     if (b.Has("start")) {
       std::vector<double> start = b.NumberArray("start");
       if (start.size() == 2) {

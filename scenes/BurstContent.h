@@ -7,7 +7,7 @@
 
 #include "engine/content/ContentReader.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/PageSpec.h"
+#include "engine/ui/PageFile.h"
 
 struct PageContent;
 
@@ -16,7 +16,7 @@ struct PageContent;
 // and how fast.
 struct BurstInfo {
   std::string name;
-  engine::ParticlesSpec particles;
+  engine::ParticlesDef particles;
   engine::Vec2 start{};
   std::string target;
   float flightSpeed = 5;

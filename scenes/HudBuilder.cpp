@@ -39,7 +39,7 @@ void BuildBursts(engine::World& w, const BurstContent& bursts, const Built& buil
     auto* rt = o->AddComponent<engine::RectTransform>();
     rt->anchoredPosition = info.start;
     rt->sizeDelta = {10, 10};
-    engine::ApplyParticlesSpec(info.particles, *o->AddComponent<engine::ParticleSystem>());
+    engine::ApplyParticlesDef(info.particles, *o->AddComponent<engine::ParticleSystem>());
     auto* flight = o->AddComponent<ParticleHareketKontrol>();
     flight->hareketHizi = info.flightSpeed;
     if (!info.target.empty()) flight->hedefPozisyon = Resolve(built, info.target);

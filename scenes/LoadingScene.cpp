@@ -13,10 +13,10 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
   PageTargets targets;
   for (const PageUse& use : PageUses()) {
     if (use.scene != PageUse::Scene::Loading) continue;
-    const engine::PageSpec& spec = content.pages.Page(use.page);
-    engine::Object* root = engine::BuildPage(world, spec, nullptr);
+    const engine::PageFile& page = content.pages.Page(use.page);
+    engine::Object* root = engine::BuildPage(world, page, nullptr);
     targets.loading = root->AddComponent<LoadingPage>();
-    PageBinder b(spec, root);
+    PageBinder b(page, root);
     if (use.bind) use.bind(b, targets);
   }
 }

@@ -49,7 +49,7 @@ const char* PageBinder::PartName<engine::RectTransform>() {
 
 namespace {
 
-bool Carries(const engine::ElementSpec& e, std::string_view part) {
+bool Carries(const engine::PageElement& e, std::string_view part) {
   if (part == "label") return e.label.has_value();
   if (part == "image") return e.image.has_value();
   if (part == "button") return e.button.has_value();
@@ -64,7 +64,7 @@ bool Carries(const engine::ElementSpec& e, std::string_view part) {
 }  // namespace
 
 bool PageBinder::Require(std::string_view path, const char* part) {
-  const engine::ElementSpec* e = page_.Find(path);
+  const engine::PageElement* e = page_.Find(path);
   const std::string where = page_.root.id + (path.empty() ? "" : "/" + std::string(path));
   if (!e) {
     if (errors_) errors_->Add(page_.file, where, "is missing; the page's code binds it");

@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/ContentReader.h"
-#include "engine/ui/PageSpec.h"
+#include "engine/ui/PageFile.h"
 
 namespace engine {
 class Label;
@@ -28,10 +28,10 @@ class RectTransform;
 class PageBinder {
  public:
   // Checks `page`, adding what is missing to `errors`.
-  PageBinder(const engine::PageSpec& page, engine::ContentErrors& errors)
+  PageBinder(const engine::PageFile& page, engine::ContentErrors& errors)
       : page_(page), errors_(&errors) {}
   // Binds to the objects built from `page` under `root`.
-  PageBinder(const engine::PageSpec& page, engine::Object* root) : page_(page), root_(root) {}
+  PageBinder(const engine::PageFile& page, engine::Object* root) : page_(page), root_(root) {}
 
   bool building() const { return root_ != nullptr; }
 
@@ -60,7 +60,7 @@ class PageBinder {
   static const char* PartName();
   bool Require(std::string_view path, const char* part);
 
-  const engine::PageSpec& page_;
+  const engine::PageFile& page_;
   engine::Object* root_ = nullptr;
   engine::ContentErrors* errors_ = nullptr;
 };

@@ -6,13 +6,13 @@
 
 #include "scenes/PageBindings.h"
 
-const engine::PageSpec& PageContent::Page(std::string_view id) const {
+const engine::PageFile& PageContent::Page(std::string_view id) const {
   auto it = pages.find(id);
   if (it == pages.end()) throw std::out_of_range("no page \"" + std::string(id) + "\"");
   return it->second;
 }
 
-const engine::ElementSpec* PageContent::FindElement(std::string_view path) const {
+const engine::PageElement* PageContent::FindElement(std::string_view path) const {
   std::size_t slash = path.find('/');
   auto it = pages.find(path.substr(0, slash));
   if (it == pages.end()) return nullptr;
@@ -40,7 +40,7 @@ std::optional<PageContent> LoadPageContent(const std::filesystem::path& contentD
   std::map<std::string, std::string> fileOf;
   for (const auto& file : files) {
     const std::string name = "pages/" + file.filename().string();
-    auto page = engine::LoadPageSpec(file, name, out.styles, errors);
+    auto page = engine::LoadPageFile(file, name, out.styles, errors);
     if (!page) continue;
     const std::string id = page->root.id;
     if (auto [it, fresh] = fileOf.emplace(id, name); !fresh) {

@@ -7,19 +7,19 @@
 #include <string_view>
 
 #include "engine/content/ContentReader.h"
-#include "engine/ui/PageSpec.h"
+#include "engine/ui/PageFile.h"
 
 // content/pages/: the shared styles (styles.json) and every page file, each named by its root
 // element's id, which is unique across the files.
 struct PageContent {
   engine::PageStyles styles;
-  std::map<std::string, engine::PageSpec, std::less<>> pages;
+  std::map<std::string, engine::PageFile, std::less<>> pages;
 
   // The page whose root is `id`; throws std::out_of_range when there is none (the content
   // check makes sure every page the game builds is there).
-  const engine::PageSpec& Page(std::string_view id) const;
+  const engine::PageFile& Page(std::string_view id) const;
   // An element by its page's root id and its path below it: "TopCanvas/Wallet/Para".
-  const engine::ElementSpec* FindElement(std::string_view path) const;
+  const engine::PageElement* FindElement(std::string_view path) const;
 };
 
 // Reads every page file and checks it, its styles, and that it holds what the game's code binds;

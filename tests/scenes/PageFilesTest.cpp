@@ -11,7 +11,7 @@
 namespace {
 
 // Every element path of a page, "Root/A/B".
-void Paths(const engine::ElementSpec& e, const std::string& prefix, std::vector<std::string>& out) {
+void Paths(const engine::PageElement& e, const std::string& prefix, std::vector<std::string>& out) {
   std::string path = prefix.empty() ? e.id : prefix + "/" + e.id;
   out.push_back(path);
   for (const auto& c : e.children)
@@ -36,7 +36,7 @@ TEST(PageFilesTest, EveryPageFileLoadsWithUniqueIdsAndWhatItsCodeBinds) {
 }
 
 // Takes an element out of a loaded page.
-bool Remove(engine::ElementSpec& parent, std::string_view path) {
+bool Remove(engine::PageElement& parent, std::string_view path) {
   std::size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
   for (auto it = parent.children.begin(); it != parent.children.end(); ++it) {
@@ -56,20 +56,20 @@ TEST(PageFilesTest, APageThatLacksWhatItsCodeBindsIsAnError) {
   ASSERT_TRUE(pages) << errors.Report();
   struct Case {
     const char* page;
-    std::function<void(engine::PageSpec&)> spoil;
+    std::function<void(engine::PageFile&)> spoil;
     const char* expected;
   };
   const Case cases[] = {
-      {"TopCanvas", [](engine::PageSpec& p) { Remove(p.root, "TopButtons/MenuButton"); },
+      {"TopCanvas", [](engine::PageFile& p) { Remove(p.root, "TopButtons/MenuButton"); },
        "pages/hud.json: TopCanvas/TopButtons/MenuButton: is missing"},
       {"KaynakYok",
-       [](engine::PageSpec& p) {
-         const_cast<engine::ElementSpec*>(p.Find("Panel/ShopButton"))->button.reset();
+       [](engine::PageFile& p) {
+         const_cast<engine::PageElement*>(p.Find("Panel/ShopButton"))->button.reset();
        },
        "pages/kaynakyok.json: KaynakYok/Panel/ShopButton: must carry a button"},
       {"BottomCanvas",
-       [](engine::PageSpec& p) {
-         const_cast<engine::ElementSpec*>(p.Find("BottomBar/MarketButton/Text"))->label.reset();
+       [](engine::PageFile& p) {
+         const_cast<engine::PageElement*>(p.Find("BottomBar/MarketButton/Text"))->label.reset();
        },
        "pages/bottom.json: BottomCanvas/BottomBar/MarketButton/Text: must carry a label"},
   };
@@ -83,7 +83,7 @@ TEST(PageFilesTest, APageThatLacksWhatItsCodeBindsIsAnError) {
   }
 
   PageContent extra = *pages;
-  engine::PageSpec stray;
+  engine::PageFile stray;
   stray.file = "pages/stray.json";
   stray.root.id = "Stray";
   extra.pages.emplace("Stray", stray);

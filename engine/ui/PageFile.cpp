@@ -1,4 +1,4 @@
-#include "engine/ui/PageSpec.h"
+#include "engine/ui/PageFile.h"
 
 #include <set>
 
@@ -87,7 +87,7 @@ Alignment ReadAlign(ContentNode& n, std::string_view key, Alignment fallback) {
   return fallback;
 }
 
-void ReadLabelKeys(ContentNode& n, LabelSpec& l) {
+void ReadLabelKeys(ContentNode& n, LabelDef& l) {
   l.text = n.String("text", l.text);
   l.size = n.Float("size", l.size);
   l.color = ReadColor(n, "color", l.color);
@@ -99,7 +99,7 @@ void ReadLabelKeys(ContentNode& n, LabelSpec& l) {
   n.Check(l.size > 0, "size", "must be above 0");
 }
 
-void ReadImageKeys(ContentNode& n, ImageSpec& i) {
+void ReadImageKeys(ContentNode& n, ImageDef& i) {
   i.sprite = n.String("sprite", i.sprite);
   i.color = ReadColor(n, "color", i.color);
   i.raycast = n.Bool("raycast", i.raycast);
@@ -148,7 +148,7 @@ class Reader {
   Reader(const std::string& file, const PageStyles& styles, ContentErrors& errors)
       : file_(file), styles_(styles), errors_(errors) {}
 
-  ElementSpec Element(const nlohmann::json& raw, const std::string& parentPath, std::size_t index) {
+  PageElement Element(const nlohmann::json& raw, const std::string& parentPath, std::size_t index) {
     // Errors name the element by its id path, or by its place while the id is unreadable.
     std::string id = raw.is_object() && raw.contains("id") && raw["id"].is_string()
                          ? raw["id"].get<std::string>()
@@ -159,7 +159,7 @@ class Reader {
       n.Error("must be an object");
       return {};
     }
-    ElementSpec e;
+    PageElement e;
     e.id = n.String("id");
     n.Check(!e.id.empty(), "id", "must not be empty");
     n.Check(e.id.find('/') == std::string::npos, "id", "must not contain \"/\"");
@@ -170,26 +170,26 @@ class Reader {
 
     if (n.Has("image")) {
       ContentNode c = n.Child("image");
-      ImageSpec i = Styled(c, styles_.images);
+      ImageDef i = Styled(c, styles_.images);
       ReadImageKeys(c, i);
       c.Finish();
       e.image = i;
     }
     if (n.Has("label")) {
       ContentNode c = n.Child("label");
-      LabelSpec l = Styled(c, styles_.labels);
+      LabelDef l = Styled(c, styles_.labels);
       ReadLabelKeys(c, l);
       c.Finish();
       e.label = l;
     }
     if (n.Has("button")) {
       ContentNode c = n.Child("button");
-      e.button = ButtonSpec{c.Bool("interactable", true)};
+      e.button = ButtonDef{c.Bool("interactable", true)};
       c.Finish();
     }
     if (n.Has("slider")) {
       ContentNode c = n.Child("slider");
-      SliderSpec s;
+      SliderDef s;
       s.min = c.Float("min", 0);
       s.max = c.Float("max", 1);
       s.value = c.Float("value", s.min);
@@ -201,7 +201,7 @@ class Reader {
     }
     if (n.Has("scroll")) {
       ContentNode c = n.Child("scroll");
-      ScrollSpec s;
+      ScrollDef s;
       s.content = c.String("content");
       s.vertical = c.Bool("vertical", true);
       s.horizontal = c.Bool("horizontal", false);
@@ -211,15 +211,15 @@ class Reader {
     }
     if (n.Has("mask")) {
       ContentNode c = n.Child("mask");
-      e.mask = MaskSpec{c.Bool("inverted", false), c.Bool("showGraphic", true)};
+      e.mask = MaskDef{c.Bool("inverted", false), c.Bool("showGraphic", true)};
       c.Finish();
     }
     if (n.Has("layout")) e.layout = Layout(n.Child("layout"));
     if (n.Has("animator")) e.animator = ReadAnimator(n.Child("animator"));
-    if (n.Has("particles")) e.particles = ReadParticlesSpec(n.Child("particles"));
+    if (n.Has("particles")) e.particles = ReadParticlesDef(n.Child("particles"));
     if (n.Has("canvas")) {
       ContentNode c = n.Child("canvas");
-      CanvasSpec s;
+      CanvasDef s;
       s.order = c.Int("order", 0);
       s.reference = ReadVec2(c, "reference", s.reference);
       s.match = c.Float("match", s.match);
@@ -236,7 +236,7 @@ class Reader {
       n.Array("children", true);  // marks the key as read
       if (list.is_array()) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-          ElementSpec child = Element(list[i], path, i);
+          PageElement child = Element(list[i], path, i);
           if (!child.id.empty() && !ids.insert(child.id).second)
             errors_.Add(file_, path + "/" + child.id,
                         "repeats the id \"" + child.id + "\" among its siblings");
@@ -254,7 +254,7 @@ class Reader {
   }
 
  private:
-  void ReadAnchor(ContentNode& n, ElementSpec& e) {
+  void ReadAnchor(ContentNode& n, PageElement& e) {
     bool pivotFromPreset = false;
     Vec2 presetPivot{0.5f, 0.5f};
     if (n.Has("anchor")) {
@@ -286,8 +286,8 @@ class Reader {
     e.pivot = ReadVec2(n, "pivot", pivotFromPreset ? presetPivot : Vec2{0.5f, 0.5f});
   }
 
-  LayoutSpec Layout(ContentNode c) {
-    LayoutSpec l;
+  LayoutDef Layout(ContentNode c) {
+    LayoutDef l;
     std::string type = c.String("type");
     if (type == "vertical") {
       l.kind = LayoutGroup::Kind::Vertical;
@@ -325,7 +325,7 @@ class Reader {
   ContentErrors& errors_;
 };
 
-Object* Build(World& world, const ElementSpec& e, Object* parent) {
+Object* Build(World& world, const PageElement& e, Object* parent) {
   Object* o = world.CreateObject(e.id, parent);
   auto* rt = o->AddComponent<RectTransform>();
   rt->anchorMin = e.anchorMin;
@@ -380,8 +380,8 @@ Object* Build(World& world, const ElementSpec& e, Object* parent) {
     for (const auto& s : *e.animator)
       a->AddState(s);
   }
-  if (e.particles) ApplyParticlesSpec(*e.particles, *o->AddComponent<ParticleSystem>());
-  for (const ElementSpec& child : e.children)
+  if (e.particles) ApplyParticlesDef(*e.particles, *o->AddComponent<ParticleSystem>());
+  for (const PageElement& child : e.children)
     Build(world, child, o);
   if (e.slider) {
     auto* s = o->AddComponent<Slider>();
@@ -407,8 +407,8 @@ Object* Build(World& world, const ElementSpec& e, Object* parent) {
 
 }  // namespace
 
-ParticlesSpec ReadParticlesSpec(ContentNode c) {
-  ParticlesSpec p;
+ParticlesDef ReadParticlesDef(ContentNode c) {
+  ParticlesDef p;
   p.max = c.Int("max", p.max);
   p.burst = c.Int("burst", p.burst);
   p.rate = c.Float("rate", 0);
@@ -427,12 +427,12 @@ ParticlesSpec ReadParticlesSpec(ContentNode c) {
   return p;
 }
 
-const ElementSpec* ElementSpec::Find(std::string_view path) const {
-  const ElementSpec* cur = this;
+const PageElement* PageElement::Find(std::string_view path) const {
+  const PageElement* cur = this;
   while (!path.empty() && cur) {
     std::size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
-    const ElementSpec* next = nullptr;
+    const PageElement* next = nullptr;
     for (const auto& c : cur->children) {
       if (c.id == part) {
         next = &c;
@@ -462,11 +462,11 @@ std::optional<PageStyles> LoadPageStyles(const std::filesystem::path& file, cons
     for (auto it = g.raw().begin(); it != g.raw().end(); ++it) {
       ContentNode s = g.Child(it.key());
       if (std::string(group) == "labels") {
-        LabelSpec l;
+        LabelDef l;
         ReadLabelKeys(s, l);
         styles.labels[it.key()] = l;
       } else {
-        ImageSpec i;
+        ImageDef i;
         ReadImageKeys(s, i);
         styles.images[it.key()] = i;
       }
@@ -478,32 +478,32 @@ std::optional<PageStyles> LoadPageStyles(const std::filesystem::path& file, cons
   return styles;
 }
 
-std::optional<PageSpec> LoadPageSpec(const std::filesystem::path& file, const std::string& name,
+std::optional<PageFile> LoadPageFile(const std::filesystem::path& file, const std::string& name,
                                      const PageStyles& styles, ContentErrors& errors) {
   std::size_t before = errors.lines().size();
   auto json = LoadJsonFile(file, name, errors);
   if (!json) return std::nullopt;
-  PageSpec page;
+  PageFile page;
   page.file = name;
   page.root = Reader(name, styles, errors).Element(*json, "", 0);
   if (errors.lines().size() != before) return std::nullopt;
   return page;
 }
 
-void ApplyParticlesSpec(const ParticlesSpec& spec, ParticleSystem& p) {
-  p.maxParticles = spec.max;
-  p.burstCount = spec.burst;
-  p.rateOverTime = spec.rate;
-  p.duration = spec.duration;
-  p.loop = spec.loop;
-  p.startLifetime = spec.lifetime;
-  p.startSpeed = spec.speed;
-  p.startSize = spec.size;
-  p.startColor = spec.color;
-  p.sprite = spec.sprite;
+void ApplyParticlesDef(const ParticlesDef& def, ParticleSystem& p) {
+  p.maxParticles = def.max;
+  p.burstCount = def.burst;
+  p.rateOverTime = def.rate;
+  p.duration = def.duration;
+  p.loop = def.loop;
+  p.startLifetime = def.lifetime;
+  p.startSpeed = def.speed;
+  p.startSize = def.size;
+  p.startColor = def.color;
+  p.sprite = def.sprite;
 }
 
-Object* BuildPage(World& world, const PageSpec& page, Object* parent) {
+Object* BuildPage(World& world, const PageFile& page, Object* parent) {
   return Build(world, page.root, parent);
 }
 

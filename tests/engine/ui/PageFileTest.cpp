@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PageSpec.h"
+#include "engine/ui/PageFile.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -19,7 +19,7 @@ engine::PageStyles Styles() {
 
 TEST(PageSpecTest, BuildsThePageWithItsPartsAndLayout) {
   engine::ContentErrors errors;
-  auto page = engine::LoadPageSpec(kDir / "good.json", "good.json", Styles(), errors);
+  auto page = engine::LoadPageFile(kDir / "good.json", "good.json", Styles(), errors);
   ASSERT_TRUE(page) << errors.Report();
   UiScene ui;
   engine::Object* root = engine::BuildPage(ui.world(), *page, nullptr);
@@ -67,7 +67,7 @@ TEST(PageSpecTest, FaultsAreReportedWithFileAndIdPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     engine::ContentErrors errors;
-    EXPECT_FALSE(engine::LoadPageSpec(kDir / c.file, c.file, styles, errors));
+    EXPECT_FALSE(engine::LoadPageFile(kDir / c.file, c.file, styles, errors));
     EXPECT_NE(errors.Report().find(c.expected), std::string::npos) << errors.Report();
   }
 }

@@ -49,13 +49,13 @@ class World;
 // "middle-right", "lower-left", "lower-center", "lower-right". A "style" names an entry of the
 // shared styles file whose values the element's own keys override.
 
-struct ImageSpec {
+struct ImageDef {
   std::string sprite;
   Color color = Color::White();
   bool raycast = true;
 };
 
-struct LabelSpec {
+struct LabelDef {
   std::string text;
   float size = 36;
   Color color = Color::White();
@@ -66,28 +66,28 @@ struct LabelSpec {
   bool raycast = false;
 };
 
-struct ButtonSpec {
+struct ButtonDef {
   bool interactable = true;
 };
 
-struct SliderSpec {
+struct SliderDef {
   float min = 0, max = 1, value = 0;
   bool whole = false;
   std::string fill;  // path below the slider's element
 };
 
-struct ScrollSpec {
+struct ScrollDef {
   std::string content;  // path below the scroll view's element
   bool vertical = true, horizontal = false;
   float contentHeight = 0;
 };
 
-struct MaskSpec {
+struct MaskDef {
   bool inverted = false;
   bool showGraphic = true;
 };
 
-struct LayoutSpec {
+struct LayoutDef {
   LayoutGroup::Kind kind = LayoutGroup::Kind::Vertical;
   float spacing = 0;
   LayoutGroup::Padding padding;
@@ -98,7 +98,7 @@ struct LayoutSpec {
   int columns = 0;
 };
 
-struct ParticlesSpec {
+struct ParticlesDef {
   int max = 20, burst = 10;
   float rate = 0, duration = 1;
   bool loop = false;
@@ -107,63 +107,63 @@ struct ParticlesSpec {
   std::string sprite;
 };
 
-struct CanvasSpec {
+struct CanvasDef {
   int order = 0;
   Vec2 reference{1080, 1920};
   float match = 0.5f;
   bool world = false;
 };
 
-struct ElementSpec {
+struct PageElement {
   std::string id;
   bool active = true;
   Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
   Vec2 pos{}, size{};
-  std::optional<ImageSpec> image;
-  std::optional<LabelSpec> label;
-  std::optional<ButtonSpec> button;
-  std::optional<SliderSpec> slider;
-  std::optional<ScrollSpec> scroll;
-  std::optional<MaskSpec> mask;
-  std::optional<LayoutSpec> layout;
+  std::optional<ImageDef> image;
+  std::optional<LabelDef> label;
+  std::optional<ButtonDef> button;
+  std::optional<SliderDef> slider;
+  std::optional<ScrollDef> scroll;
+  std::optional<MaskDef> mask;
+  std::optional<LayoutDef> layout;
   std::optional<std::vector<AnimatorState>> animator;
-  std::optional<ParticlesSpec> particles;
-  std::optional<CanvasSpec> canvas;
-  std::vector<ElementSpec> children;
+  std::optional<ParticlesDef> particles;
+  std::optional<CanvasDef> canvas;
+  std::vector<PageElement> children;
 
   // A descendant by its path of ids below this element ("Wallet/Para"); "" is this element.
-  const ElementSpec* Find(std::string_view path) const;
+  const PageElement* Find(std::string_view path) const;
 };
 
-struct PageSpec {
+struct PageFile {
   std::string file;  // as named in errors
-  ElementSpec root;
-  const ElementSpec* Find(std::string_view path) const { return root.Find(path); }
+  PageElement root;
+  const PageElement* Find(std::string_view path) const { return root.Find(path); }
 };
 
 // Named defaults for labels and images, shared by every page file:
 //   {"labels": {"name": {label keys}}, "images": {"name": {image keys}}}
 struct PageStyles {
-  std::map<std::string, LabelSpec> labels;
-  std::map<std::string, ImageSpec> images;
+  std::map<std::string, LabelDef> labels;
+  std::map<std::string, ImageDef> images;
 };
 
 std::optional<PageStyles> LoadPageStyles(const std::filesystem::path& file,
                                          const std::string& displayName, ContentErrors& errors);
 // Reads and checks one page file; nullopt when it has errors (each naming the file and the
 // element's id path).
-std::optional<PageSpec> LoadPageSpec(const std::filesystem::path& file,
+std::optional<PageFile> LoadPageFile(const std::filesystem::path& file,
                                      const std::string& displayName, const PageStyles& styles,
                                      ContentErrors& errors);
 
 // The particle keys of a page element, for other content files that declare particle effects.
-ParticlesSpec ReadParticlesSpec(ContentNode node);
-// Sets up a particle effect as the spec says.
-void ApplyParticlesSpec(const ParticlesSpec& spec, ParticleSystem& effect);
+ParticlesDef ReadParticlesDef(ContentNode node);
+// Sets up a particle effect as the def says.
+void ApplyParticlesDef(const ParticlesDef& def, ParticleSystem& effect);
 
 // Creates the page's objects under `parent` (nullptr: at the scene root) with their
 // RectTransform and parts, in sibling order, and returns the root object. Build it inside the
 // world's build scope when components are to be filled before they wake.
-Object* BuildPage(World& world, const PageSpec& page, Object* parent);
+Object* BuildPage(World& world, const PageFile& page, Object* parent);
 
 }  // namespace engine
