@@ -23,6 +23,14 @@ struct Wait {
 
 std::uint64_t CurrentFrame();
 
+// Names one started routine, so that its owner can stop it alone. Empty when the routine was not
+// started; a routine that has ended or been stopped keeps its handle, and stopping it again does
+// nothing.
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
 // A resumable routine: a coroutine that belongs to a component and waits with
 // `co_await WaitSeconds(0.5)`, `co_await WaitUntil(pred)`, `co_await NextFrame()`,
 // `co_await task` or `co_await OtherRoutine()`. Start it with Component::StartCoroutine.

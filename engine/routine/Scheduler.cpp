@@ -8,12 +8,14 @@
 
 namespace engine {
 
-void Scheduler::Start(Component* owner, Routine routine) {
-  if (!routine.valid()) return;
-  entries_.push_back(Entry{owner, std::move(routine)});
+RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
+  if (!routine.valid()) return {};
+  const std::uint64_t id = nextId_++;
+  entries_.push_back(Entry{owner, std::move(routine), id});
   // Index, not reference: the routine may start further routines while it runs.
   std::size_t i = entries_.size() - 1;
   Resume(entries_[i], entries_[i].routine.handle());
+  return {id};
 }
 
 void Scheduler::Resume(Entry& e, Routine::handle_type h) {
@@ -39,6 +41,14 @@ void Scheduler::ReportError(const Entry& e) {
                " stopped: " + ex.what());
   } catch (...) {
     Log::Error("routine stopped by an unknown error");
+  }
+}
+
+void Scheduler::Stop(const Component* owner, RoutineHandle handle) {
+  for (Entry& e : entries_) {
+    if (e.id != handle.id || e.owner != owner || e.dead) continue;
+    e.dead = true;
+    if (!e.running) e.routine.reset();
   }
 }
 

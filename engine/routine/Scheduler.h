@@ -15,7 +15,8 @@ class Component;
 class Scheduler {
  public:
   // Runs the routine until its first wait; keeps it if it has not finished.
-  void Start(Component* owner, Routine routine);
+  RoutineHandle Start(Component* owner, Routine routine);
+  void Stop(const Component* owner, RoutineHandle handle);
   void StopAll(const Component* owner);
   void Tick(double deltaTime, std::uint64_t frame);
   std::size_t count() const;
@@ -25,6 +26,7 @@ class Scheduler {
   struct Entry {
     Component* owner = nullptr;
     Routine routine;
+    std::uint64_t id = 0;
     bool dead = false;
     bool running = false;
   };
@@ -33,6 +35,7 @@ class Scheduler {
   void Resume(Entry& e, Routine::handle_type h);
 
   std::vector<Entry> entries_;
+  std::uint64_t nextId_ = 1;
 };
 
 }  // namespace engine

@@ -27,12 +27,16 @@ bool Component::isActiveAndEnabled() const {
          object_->activeInHierarchy();
 }
 
-void Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartCoroutine(Routine routine) {
   if (!object_ || !object_->activeInHierarchy() || object_->destroyed()) {
     Log::Error("routine not started: " + DebugName() + " is inactive");
-    return;
+    return {};
   }
-  object_->world().routines().Start(this, std::move(routine));
+  return object_->world().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+  if (object_ && handle) object_->world().routines().Stop(this, handle);
 }
 
 void Component::StopAllCoroutines() {

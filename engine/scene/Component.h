@@ -35,8 +35,10 @@ class Component {
   T* GetComponent() const;
 
   // Runs the routine now until its first wait, then once a frame after the updates. Refused
-  // (and logged) while the object is inactive.
-  void StartCoroutine(Routine routine);
+  // (and logged, with an empty handle) while the object is inactive.
+  RoutineHandle StartCoroutine(Routine routine);
+  // Stops one routine this component started; nothing when it has already ended.
+  void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 
   // Type and object path, for log lines.

@@ -135,6 +135,23 @@ TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutinesForGood) {
   EXPECT_EQ(world.routines().count(), 0u);
 }
 
+TEST_F(RoutineTest, StoppingOneRoutineByItsHandleLeavesTheOwnersOthersRunning) {
+  bool stopped = false, kept = false, early = false;
+  engine::Component* owner = Owner();
+  engine::Component* other = Owner();
+  engine::RoutineHandle a = owner->StartCoroutine(SetAfter(0.5, stopped));
+  owner->StartCoroutine(SetAfter(0.5, kept));
+  engine::RoutineHandle b = owner->StartCoroutine(SetAfter(0.1, early));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(FramesUntil(early), 6);
+  owner->StopCoroutine(a);
+  owner->StopCoroutine(b);  // already ended: nothing happens
+  other->StopCoroutine(a);  // not its routine
+  EXPECT_EQ(FramesUntil(kept), 24);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(world.routines().count(), 0u);
+}
+
 Routine DeactivatesItself(engine::Component* self, int& steps) {
   ++steps;
   self->gameObject()->SetActive(false);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/time/DateTime.h"
+
+// The five live events, in the order the schedule file, the head-up display and the events page
+// list them.
+enum class LiveEvent : int { Conquest, Radar, Merdiven, Polis, Chest };
+inline constexpr std::size_t kLiveEventCount = 5;
+
+// The remote schedule and tuning file as read from the server's reply. Lines end at a line feed
+// and are numbered from 0; only the odd lines 1 to 19 are read, each used exactly as it stands:
+//   1, 3, 5, 9, 11  end dates of conquest, radar, ladder, police and chest event,
+//                   "dd.MM.yyyy HH:mm:ss" in UTC
+//   7               the PvP switch, on when the line is exactly "1"
+//   13, 15, 17      income growth base, price growth base, advert money factor (decimal point)
+//   19              the shooting range switch, an integer (1 = on)
+// Numbers may have white space around them; nothing else on a line is tolerated.
+struct ScheduleFile {
+  std::array<std::string, kLiveEventCount> endTexts;  // the date lines, unchanged
+  std::array<engine::DateTime, kLiveEventCount> ends;
+  bool pvpOn = false;
+  float incomeGrowth = 0;  // line 13
+  float priceGrowth = 0;   // line 15, before the age term
+  float advertMoney = 0;   // line 17
+  int range = 0;           // line 19
+
+  // The reply is a schedule only when every line read is there and well-formed; anything else
+  // (a portal page, a truncated or mangled file, an empty reply) is nullopt, with the first
+  // problem found in `problem`.
+  static std::optional<ScheduleFile> Parse(std::string_view text, std::string* problem = nullptr);
+};
+
+// "dd.MM.yyyy HH:mm:ss" as a UTC instant of the Gregorian calendar; nullopt for anything else,
+// whatever the device's language or regional settings.
+std::optional<engine::DateTime> ParseScheduleDate(std::string_view text);
+
+// The price growth base in the age of 1-based index `age`: `base` + (age + 1) x 0.0005, in
+// 32-bit float arithmetic.
+float PriceGrowthForAge(float base, int age);
