@@ -11,6 +11,7 @@ namespace {
 constexpr SettingKey kKeys[] = {
     {"cloud.host", "--cloud-host", "web host of the cloud-backup script", true},
     {"cloud.apiKey", "--cloud-api-key", "API key of the cloud-backup script", false},
+    {"schedule.host", "--schedule-host", "web host of the event schedule file", true},
 };
 
 const SettingKey* Known(std::string_view key) {

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
@@ -30,8 +27,6 @@ class ScheduleRig {
     std::string host = "https://schedule.example/";
     // Starts the component at once (otherwise the test calls Begin).
     bool begin = true;
-    // The real web instead of the fake (then `reply` and web() are unused).
-    bool realWeb = false;
   };
 
   ScheduleRig() : ScheduleRig(Options{}) {}
@@ -41,12 +36,10 @@ class ScheduleRig {
     engine::RuntimeConfig config;
     config.dataDir = dir_.path();
     config.clock = std::move(clock);
-    if (!options.realWeb) {
-      auto web = std::make_unique<engine::FakeWebClient>();
-      web_ = web.get();
-      web_->reply = [this](const engine::WebRequest&) { return reply; };
-      config.web = std::move(web);
-    }
+    auto web = std::make_unique<engine::FakeWebClient>();
+    web_ = web.get();
+    web_->reply = [this](const engine::WebRequest&) { return reply; };
+    config.web = std::move(web);
     if (!options.host.empty()) config.settings.Set(EventTimers::kHostSetting, options.host);
     runtime_ = std::make_unique<engine::Runtime>(std::move(config));
     for (const char* key :
@@ -91,19 +84,6 @@ class ScheduleRig {
   void Settle() {
     Frame();
     Frame();
-  }
-  // Runs frames, letting real time pass too, until `done` holds (10 s of real time at most).
-  bool RunUntil(const std::function<bool()>& done, const char* what) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) {
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return false;
-      }
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
   void Frame() {
     clock_->AdvanceSeconds(kFrame);
