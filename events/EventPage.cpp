@@ -3,6 +3,7 @@
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
 #include "core/Lang.h"
+#include "core/SoundManager.h"
 #include "events/EventTimers.h"
 
 namespace {
@@ -87,5 +88,6 @@ void EventPage::Refresh() {
 void EventPage::Close() {
   CameraHandler::lokasyonclicktimer = 0;
   GameManager::PageAcildi = false;
+  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_close});
   gameObject()->SetActive(false);
 }

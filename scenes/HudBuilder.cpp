@@ -8,8 +8,11 @@
 #include "core/PageReferences.h"
 #include "core/ParticleHareketKontrol.h"
 #include "engine/ui/RectTransform.h"
+#include "events/EventPage.h"
+#include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
+#include "scenes/EventPageBindings.h"
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 
@@ -80,6 +83,11 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
   gm._gunlukhediye = t.gifts;
   gm._offer = t.offer;
+  t.timers = gm.GetComponent<EventTimers>();
+  t.events = built.at("EventsPage")->AddComponent<EventPage>();
+  t.events->_eventtimer = t.timers;
+  for (std::size_t i = 0; i < t.eventPages.size(); ++i)
+    t.eventPages[i] = built.at(event_pages::kEventPageIds[i]);
   // The page canvas shows from the first page on (PageReferences' canvas check).
   built.at("PageCanvas")->GetComponent<engine::Canvas>()->set_enabled(false);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +66,17 @@ class PageBinder {
   engine::Object* root_ = nullptr;
   engine::ContentErrors* errors_ = nullptr;
 };
+
+// The address of a component's field, or null while there is no component (checking).
+template <class C, class M>
+M* Field(C* c, M C::*member) {
+  return c ? &(c->*member) : nullptr;
+}
+
+template <class C, class M, std::size_t N>
+M* Field(C* c, std::array<M, N> C::*member, std::size_t i) {
+  return c ? &(c->*member)[i] : nullptr;
+}
 
 // The page-file key of each part a binder can ask for (defined in PageBinder.cpp).
 template <>

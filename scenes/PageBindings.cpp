@@ -8,25 +8,16 @@
 #include "core/OpenCloseButtonGO.h"
 #include "core/PageReferences.h"
 #include "engine/ui/Button.h"
+#include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
+#include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
 
 namespace {
 
 using engine::Handle;
 using engine::Object;
-
-// The address of a component's field, or null while there is no component (checking).
-template <class C, class M>
-M* Field(C* c, M C::*member) {
-  return c ? &(c->*member) : nullptr;
-}
-
-template <class C, class M, std::size_t N>
-M* Field(C* c, std::array<M, N> C::*member, std::size_t i) {
-  return c ? &(c->*member)[i] : nullptr;
-}
 
 // A button that hides or shows `target` (the element itself when `target` is empty).
 void Toggles(PageBinder& b, std::string_view button, std::string_view target) {
@@ -127,6 +118,7 @@ void TopMiniCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("MiniButtons/EventsButton", Field(gm, &GameManager::_eventsPage));
   b.OnClick("MiniButtons/EventsButton", [p] { p->PageAc_Events(); });
   b.Bind("MiniButtons/PoligonButton", Field(gm, &GameManager::_poligonbtn));
+  b.Bind("MiniButtons/PoligonButton", Field(t.timers, &EventTimers::poligonbtn));
   b.Bind("MiniButtons/GunlukHediyeButton", Field(t.gifts, &GunlukHediye::_gunlukHediyeUiBtn));
   b.Bind("MiniButtons/StarterOfferButton", Field(offer, &OneTimeOffer::_homeBtnOffer));
   b.OnClick("MiniButtons/StarterOfferButton", [offer] { offer->OpenOffer(); });
@@ -203,6 +195,7 @@ const std::vector<PageUse>& PageUses() {
       {"TopCanvas", S::Main, nullptr, &TopCanvas},
       {"BottomCanvas", S::Main, nullptr, &BottomCanvas},
       {"TopMiniCanvas", S::Main, nullptr, &TopMiniCanvas},
+      {"EventButtonsCanvas", S::Main, nullptr, &event_pages::EventButtonsCanvas},
       {"PageCanvas", S::Main, nullptr, &PageCanvas},
       {"Kiyafet", S::Main, "PageCanvas", &Placeholder<&PageReferences::Kiyafet>},
       {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
@@ -213,7 +206,12 @@ const std::vector<PageUse>& PageUses() {
       {"Karts", S::Main, "PageCanvas", &Placeholder<&PageReferences::Karts>},
       {"EklentiUpgPage", S::Main, "PageCanvas", &Placeholder<&PageReferences::EklentiUpgPage>},
       {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
-      {"EventsPage", S::Main, "PageCanvas", &Placeholder<&PageReferences::EventsPage>},
+      {"EventsPage", S::Main, "PageCanvas", &event_pages::EventsPage},
+      {"ConquestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
+      {"RadarEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
+      {"LadderEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
+      {"PoliceEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
+      {"ChestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"ChestArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::ChestArea>},
       {"PromotionArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::PromotionArea>},
       {"BonusesPage", S::Main, "PageCanvas", &Placeholder<&PageReferences::BonusesPage>},

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/content/ContentReader.h"
 #include "scenes/PageBinder.h"
 
 class CanvasJobs;
+class EventPage;
+class EventTimers;
 class GameManager;
 class GunlukHediye;
 class LoadingPage;
@@ -22,6 +25,10 @@ struct PageTargets {
   GunlukHediye* gifts = nullptr;
   OneTimeOffer* offer = nullptr;
   LoadingPage* loading = nullptr;
+  EventTimers* timers = nullptr;
+  EventPage* events = nullptr;
+  // The single events' pages, in event order; the events overview page opens them.
+  std::array<engine::Object*, 5> eventPages{};
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "events/EventTimers.h"
-#include "tests/events/ScheduleText.h"
-#include "tests/support/LocalWebServer.h"
+#include "tests/events/ScheduleHost.h"
 #include "tests/support/RealTimeWait.h"
-#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -18,33 +15,6 @@ using GM = GameManager;
 EventTimers* Timers() {
   return engine::TheWorld().FindObjectOfType<EventTimers>();
 }
-
-// A schedule host on a loopback port: the schedule file at its path, 404 elsewhere.
-class ScheduleHost {
- public:
-  explicit ScheduleHost(int status = 200)
-      : server_([this, status](const LocalWebServer::Request& r) {
-          std::lock_guard lock(m_);
-          requests_.push_back(r.method + " " + r.path);
-          if (r.path != EventTimers::kFilePath) return LocalWebServer::Reply{.status = 404};
-          return LocalWebServer::Reply{.status = status, .body = ScheduleText({})};
-        }) {}
-
-  TestGame::Setup Setup() const {
-    TestGame::Setup setup;
-    setup.settings.Set(EventTimers::kHostSetting, server_.Url(""));
-    return setup;
-  }
-  std::vector<std::string> requests() {
-    std::lock_guard lock(m_);
-    return requests_;
-  }
-
- private:
-  std::mutex m_;
-  std::vector<std::string> requests_;
-  LocalWebServer server_;
-};
 
 // The main scene fetches the schedule from the configured host when it starts.
 TEST(ScheduleFetchTest, TheShopReadsTheScheduleFromTheConfiguredHost) {
@@ -63,7 +33,8 @@ TEST(ScheduleFetchTest, TheShopReadsTheScheduleFromTheConfiguredHost) {
 }
 
 TEST(ScheduleFetchTest, AnErrorStatusFromTheHostIsAFailedFetch) {
-  ScheduleHost host(500);
+  ScheduleHost host;
+  host.status = 500;
   TestGame game(host.Setup());
   game.LaunchToShop();
   RunUntilAnswered(

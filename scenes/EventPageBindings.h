@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+#include "scenes/PageBindings.h"
+
+// What the live events take from their page files: the events overview page, the head-up
+// display's event buttons, and the pages of the single events.
+namespace event_pages {
+
+// The root ids of the single events' pages, in event order.
+inline constexpr std::array<const char*, 5> kEventPageIds = {
+    "ConquestEventPage", "RadarEventPage", "LadderEventPage", "PoliceEventPage", "ChestEventPage"};
+
+void EventsPage(PageBinder& b, const PageTargets& t);
+void EventButtonsCanvas(PageBinder& b, const PageTargets& t);
+// A single event's page before its event is built: an empty page with a close button.
+void EventPlaceholder(PageBinder& b, const PageTargets& t);
+
+}  // namespace event_pages
