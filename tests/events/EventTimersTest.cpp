@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ std::array<engine::Handle<engine::Object>, 5> Buttons(EventTimers& t) {
   return {t.conquestbtn, t.radarbtn, t.merdivenbtn, t.polisbtn, t.chesteventbtn};
 }
 
-// Every statics and key an event's reset puts back to 0, filled with progress first.
+// The statics and keys an event's reset puts back to 0; Fill gives each some progress first.
 struct Progress {
   std::vector<int*> statics;
   std::vector<std::string> keys;
@@ -176,7 +175,6 @@ TEST_F(EventTimersTest, AFailedFetchFallsBackAndResetsNothing) {
   refused.error = "Could not resolve host";
   engine::WebResponse notFound = ScheduleRig::Ok("no such file");
   notFound.status = 404;
-  ScheduleLines crlf;
   struct Case {
     const char* what;
     engine::WebResponse reply;
@@ -190,6 +188,7 @@ TEST_F(EventTimersTest, AFailedFetchFallsBackAndResetsNothing) {
        ScheduleRig::Ok("<html><head><title>Hotel Wi-Fi</title></head>\n<body>Please log in "
                        "to continue\n</body></html>\n")},
       {"a truncated file", ScheduleRig::Ok(ScheduleText({}).substr(0, 150))},
+      {"line ends with carriage returns", ScheduleRig::Ok(WithCarriageReturns(ScheduleText({})))},
       {"no host configured", ScheduleRig::Ok(ScheduleText({})), ""},
   };
   engine::Log::SetSink([](engine::LogLevel, std::string_view) {});

@@ -89,9 +89,6 @@ TEST(ScheduleFileTest, RepliesThatAreNotASchedule) {
   std::string truncated;  // cut off in line 18
   for (std::size_t i = 0; i < 19; ++i)
     truncated += ScheduleLines{}[i] + (i < 18 ? "\n" : "");
-  std::string crlf;
-  for (char c : good)
-    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   struct Case {
     const char* what;
     std::string text;
@@ -106,7 +103,7 @@ TEST(ScheduleFileTest, RepliesThatAreNotASchedule) {
        "<form action=\"/login\">\n<input name=\"user\">\n</form>\n</body>\n</html>\n",
        "it has 10 lines, not the 20 a schedule needs"},
       {"a long portal page", std::string(40, '\n'), "line 1 is not a date"},
-      {"line ends with carriage returns", crlf, "line 1 is not a date"},
+      {"line ends with carriage returns", WithCarriageReturns(good), "line 1 is not a date"},
       {"a bad date", with(5, "32.01.2027 12:00:00"), "line 5 is not a date"},
       {"a date in another form", with(9, "2027-01-13T23:59:59Z"), "line 9 is not a date"},
       {"a number with a decimal comma", with(15, "1,12"), "line 15 is not a number"},

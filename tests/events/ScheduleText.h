@@ -26,3 +26,11 @@ inline std::string ScheduleText(const ScheduleLines& l) {
     text += line + "\n";
   return text;
 }
+
+// The same text with a carriage return before every line feed.
+inline std::string WithCarriageReturns(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
