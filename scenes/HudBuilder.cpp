@@ -12,6 +12,7 @@
 #include "progression/GunlukHediye.h"
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
+#include "services/MenuGeneralSettings.h"
 
 namespace scene_parts {
 
@@ -78,6 +79,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.hud = built.at("TopCanvas")->AddComponent<CanvasJobs>();
   t.gifts = built.at("GunlukHediyePage")->AddComponent<GunlukHediye>();
   t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
+  t.settings = built.at("Menu")->AddComponent<MenuGeneralSettings>();
   gm._gunlukhediye = t.gifts;
   gm._offer = t.offer;
   // The page canvas shows from the first page on (PageReferences' canvas check).

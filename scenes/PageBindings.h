@@ -9,6 +9,7 @@ class CanvasJobs;
 class GameManager;
 class GunlukHediye;
 class LoadingPage;
+class MenuGeneralSettings;
 class OneTimeOffer;
 class PageReferences;
 struct PageContent;
@@ -22,6 +23,7 @@ struct PageTargets {
   GunlukHediye* gifts = nullptr;
   OneTimeOffer* offer = nullptr;
   LoadingPage* loading = nullptr;
+  MenuGeneralSettings* settings = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
