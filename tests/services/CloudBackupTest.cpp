@@ -60,7 +60,7 @@ void GiveRatingGate(MenuGeneralSettings& menu) {
 }
 
 // The real game with the cloud backup configured against the local script server: the shop is
-// open, and the player signs in from the cloud switch.
+// open and, where a test needs it, the player is signed in to the game service.
 class CloudBackupTest : public ::testing::Test {
  protected:
   void SignedInShop() {
