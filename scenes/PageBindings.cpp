@@ -186,7 +186,7 @@ void Menu(PageBinder& b, const PageTargets& t) {
   b.Bind("Cloud/CloudSwitch/Off", Field(m, &M::_cloudkapali));
   b.OnClick("Cloud/UploadButton", [m] { m->UploaddMyData(); });
   b.Bind("Cloud/UploadButton/Text", Field(m, &M::_cloudyukle));
-  // Shown with its second child.
+  // The upload indicator is shown with its second child, which the page must have.
   b.Bind("Cloud/UploadButton/UploadIcon", Field(m, &M::_dataloadingicon));
   b.Element("Cloud/UploadButton/UploadIcon/Arrow");
   b.OnClick("Cloud/RecoveryButton", [m] { m->OpenCloudPage(); });
