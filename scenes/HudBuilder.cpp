@@ -15,6 +15,7 @@
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
+#include "services/MenuGeneralSettings.h"
 
 namespace scene_parts {
 
@@ -81,6 +82,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.hud = built.at("TopCanvas")->AddComponent<CanvasJobs>();
   t.gifts = built.at("GunlukHediyePage")->AddComponent<GunlukHediye>();
   t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
+  t.settings = built.at("Menu")->AddComponent<MenuGeneralSettings>();
   gm._gunlukhediye = t.gifts;
   gm._offer = t.offer;
   t.timers = gm.GetComponent<EventTimers>();

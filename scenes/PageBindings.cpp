@@ -13,6 +13,7 @@
 #include "progression/GunlukHediye.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
+#include "services/MenuGeneralSettings.h"
 
 namespace {
 
@@ -161,6 +162,43 @@ void Placeholder(PageBinder& b, const PageTargets& t) {
   });
 }
 
+// The settings menu's cloud section and its data-recovery panel, which covers the menu while it
+// is open.
+void Menu(PageBinder& b, const PageTargets& t) {
+  PageReferences* p = t.pages;
+  MenuGeneralSettings* m = t.settings;
+  using M = MenuGeneralSettings;
+  b.Bind("", Field(p, &PageReferences::Menu));
+  b.OnClick("CloseButton", [p] { p->A_PageKapat(); });
+  b.Bind("Title", Field(m, &M::_title));
+
+  b.Bind("Cloud/Title", Field(m, &M::_Ayarlartitle));
+  b.OnClick("Cloud/CloudSwitch", [m] { m->Cloudacilsin(); });
+  b.Bind("Cloud/CloudSwitch/On", Field(m, &M::_cloudacik));
+  b.Bind("Cloud/CloudSwitch/Off", Field(m, &M::_cloudkapali));
+  b.OnClick("Cloud/UploadButton", [m] { m->UploaddMyData(); });
+  b.Bind("Cloud/UploadButton/Text", Field(m, &M::_cloudyukle));
+  // The upload indicator is shown with its second child, which the page must have.
+  b.Bind("Cloud/UploadButton/UploadIcon", Field(m, &M::_dataloadingicon));
+  b.Element("Cloud/UploadButton/UploadIcon/Arrow");
+  b.OnClick("Cloud/RecoveryButton", [m] { m->OpenCloudPage(); });
+  b.Bind("Cloud/RecoveryButton/Text", Field(m, &M::_veriKurtarmaAc));
+
+  b.Bind("DataRecovery", Field(m, &M::_veriKurtarmaPage));
+  b.Bind("DataRecovery/Window/Title", Field(m, &M::_veriTitle));
+  b.OnClick("DataRecovery/Window/CloseButton", [m] { m->CloseCloudPage(); });
+  b.Bind("DataRecovery/Window/Texts", Field(m, &M::_verilerYazilari));
+  b.Bind("DataRecovery/Window/Texts/Subtitle", Field(m, &M::_veriSubtitle));
+  b.Bind("DataRecovery/Window/Texts/Subtitle2", Field(m, &M::_veriSubtitle2));
+  b.OnClick("DataRecovery/Window/Texts/DownloadButton", [m] { m->DownloadMyData(); });
+  b.Bind("DataRecovery/Window/Texts/DownloadButton/Text", Field(m, &M::_veriIndir));
+  b.Bind("DataRecovery/Window/Loading", Field(m, &M::_veriKurtarmaLoading));
+  b.Bind("DataRecovery/Window/UpToDate", Field(m, &M::_kurtarilacakVeriYok));
+  b.Bind("DataRecovery/Window/UpToDate/Title", Field(m, &M::_veriGuncelTitle));
+  b.Bind("DataRecovery/Window/UpToDate/Subtitle", Field(m, &M::_veriGuncelSubtitle));
+  b.Bind("DataRecovery/Window/ConnectionError", Field(m, &M::_baglantiHatasi));
+}
+
 void Operations(PageBinder& b, const PageTargets& t) {
   PageReferences* p = t.pages;
   b.Bind("", Field(p, &PageReferences::Operations));
@@ -199,7 +237,7 @@ const std::vector<PageUse>& PageUses() {
       {"PageCanvas", S::Main, nullptr, &PageCanvas},
       {"Kiyafet", S::Main, "PageCanvas", &Placeholder<&PageReferences::Kiyafet>},
       {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
-      {"Menu", S::Main, "PageCanvas", &Placeholder<&PageReferences::Menu>},
+      {"Menu", S::Main, "PageCanvas", &Menu},
       {"Shop", S::Main, "PageCanvas", &Placeholder<&PageReferences::Shop>},
       {"Operations", S::Main, "PageCanvas", &Operations},
       {"Orders", S::Main, "PageCanvas", &Placeholder<&PageReferences::Orders>},

@@ -12,6 +12,7 @@ class EventTimers;
 class GameManager;
 class GunlukHediye;
 class LoadingPage;
+class MenuGeneralSettings;
 class OneTimeOffer;
 class PageReferences;
 struct PageContent;
@@ -29,6 +30,7 @@ struct PageTargets {
   EventPage* events = nullptr;
   // The single events' pages, in event order; the events overview page opens them.
   std::array<engine::Object*, 5> eventPages{};
+  MenuGeneralSettings* settings = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

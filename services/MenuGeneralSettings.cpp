@@ -1,6 +1,7 @@
 #include "services/MenuGeneralSettings.h"
 
 #include "core/GameManager.h"
+#include "core/Lang.h"
 #include "services/GPManager.h"
 #include "services/RateEnabler.h"
 #include "services/TavkCloud.h"
@@ -12,9 +13,24 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
+void Write(const engine::Handle<engine::Label>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
 }  // namespace
 
 void MenuGeneralSettings::Start() {
+  const Lang& lang = Lang::Get();
+  Write(_title, lang.Menutitle());
+  Write(_Ayarlartitle, lang.ayarlarbulut());
+  Write(_cloudyukle, lang.bulutakaydet());
+  Write(_veriKurtarmaAc, lang.verititle());
+  Write(_veriTitle, lang.verititle());
+  Write(_veriSubtitle, lang.verisubtitle());
+  Write(_veriSubtitle2, lang.verisubtitle2());
+  Write(_veriIndir, lang.veriyiindir());
+  Write(_veriGuncelTitle, lang.verigunceltitle());
+  Write(_veriGuncelSubtitle, lang.veriguncelsubtitle());
   bool on = engine::SaveFile().Exists("Cloudacilmis");
   Show(_cloudacik, on);
   Show(_cloudkapali, !on);
@@ -49,6 +65,12 @@ void MenuGeneralSettings::UploaddMyData() {
     _dataloadingicon->GetChild(1)->SetActive(true);
   }
   StartCoroutine(HideUploadIconAfterCheck());
+}
+
+// The routine that hides the upload indicator stops with the page; a page closed before the
+// check has run must not open again with the indicator still up.
+void MenuGeneralSettings::OnDisable() {
+  Show(_dataloadingicon, false);
 }
 
 // The upload indicator stays up until the check it brought forward has run.

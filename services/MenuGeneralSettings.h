@@ -29,7 +29,15 @@ class MenuGeneralSettings : public engine::Component {
   engine::Handle<engine::Label> _baglantiHatasi;  // "Connection error" after a failed restore
   engine::Handle<RateEnabler> _rateEnabler;
 
+  // The page's titles, the upload button's text and the data-recovery texts: the opener's,
+  // the panel's title, its two explanations, its download button and its up-to-date message.
+  engine::Handle<engine::Label> _title, _Ayarlartitle, _cloudyukle;
+  engine::Handle<engine::Label> _veriKurtarmaAc, _veriTitle, _veriSubtitle, _veriSubtitle2,
+      _veriIndir, _veriGuncelTitle, _veriGuncelSubtitle;
+
+  // The texts in the current language and the cloud switch's indicators.
   void Start() override;
+  void OnDisable() override;
 
   // The language choice: stores and saves the code, then reloads the loading scene, which loads
   // every global value again.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/GameManager.h"
+#include "core/Lang.h"
 #include "services/GPManager.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateEnabler.h"
@@ -25,8 +28,39 @@ bool Shown(const engine::Handle<engine::Object>& o) {
   return o && o->activeInHierarchy();
 }
 
+bool Shown(const engine::Handle<engine::Label>& label) {
+  return label && label->gameObject()->activeInHierarchy();
+}
+
+// The settings menu's cloud buttons and its data-recovery panel, by the ids a finger taps.
+constexpr const char* kMenuButton = "TopButtons/MenuButton";
+constexpr const char* kCloseMenu = "Menu/CloseButton";
+constexpr const char* kCloudSwitch = "Menu/Cloud/CloudSwitch";
+constexpr const char* kUpload = "Menu/Cloud/UploadButton";
+constexpr const char* kRecovery = "Menu/Cloud/RecoveryButton";
+constexpr const char* kDownload = "Menu/DataRecovery/Window/Texts/DownloadButton";
+constexpr const char* kClosePanel = "Menu/DataRecovery/Window/CloseButton";
+
+// Opens the settings menu from the head-up display, as the player does, and returns its
+// component.
+MenuGeneralSettings& OpenMenu(TestGame& game) {
+  EXPECT_TRUE(game.Tap(kMenuButton));
+  game.Advance(0.15);  // the page canvas is drawn from its next check on
+  auto* menu = engine::TheWorld().FindObjectOfType<MenuGeneralSettings>();
+  if (!menu) throw std::runtime_error("the open menu carries no MenuGeneralSettings");
+  return *menu;
+}
+
+// The rating gate of the scene comes with the rating prompt; until then a test gives the cloud
+// switch a gate of its own.
+void GiveRatingGate(MenuGeneralSettings& menu) {
+  engine::Object* gate = engine::NewObject("RateGate");
+  gate->SetActive(false);
+  menu._rateEnabler = gate->AddComponent<RateEnabler>();
+}
+
 // The real game with the cloud backup configured against the local script server: the shop is
-// open, and the player signs in from the cloud switch.
+// open and, where a test needs it, the player is signed in to the game service.
 class CloudBackupTest : public ::testing::Test {
  protected:
   void SignedInShop() {
@@ -45,40 +79,8 @@ class CloudBackupTest : public ::testing::Test {
         "the cloud check to end");
   }
 
-  // The settings page's cloud part, as its page builder lays it out.
-  MenuGeneralSettings& Page() {
-    if (page_) return *page_;
-    engine::Object* root = engine::NewObject("SettingsPage");
-    auto* m = root->AddComponent<MenuGeneralSettings>();
-    m->_cloudacik = engine::NewObject("CloudOn", root);
-    m->_cloudkapali = engine::NewObject("CloudOff", root);
-    engine::Object* icon = engine::NewObject("UploadIcon", root);
-    engine::NewObject("Spinner", icon);
-    engine::NewObject("Text", icon)->SetActive(false);
-    icon->SetActive(false);
-    m->_dataloadingicon = icon;
-    engine::Object* panel = engine::NewObject("DataRecovery", root);
-    panel->SetActive(false);
-    m->_veriKurtarmaPage = panel;
-    m->_verilerYazilari = engine::NewObject("Texts", panel);
-    m->_veriKurtarmaLoading = engine::NewObject("Loading", panel);
-    m->_kurtarilacakVeriYok = engine::NewObject("UpToDate", panel);
-    m->_baglantiHatasi = engine::NewObject("ConnectionError", panel)->AddComponent<engine::Label>();
-    m->_rateEnabler = engine::NewObject("RateGate", root)->AddComponent<RateEnabler>();
-    page_ = m;
-    game.Advance(TestGame::kFrame);  // Start
-    return *m;
-  }
-  bool ConnectionErrorShown() {
-    return page_ && page_->_baglantiHatasi &&
-           page_->_baglantiHatasi->gameObject()->activeInHierarchy();
-  }
-
   CloudScriptServer server;
   TestGame game{ConfiguredFor(server)};
-
- private:
-  engine::Handle<MenuGeneralSettings> page_;
 };
 
 TEST_F(CloudBackupTest, EqualCountersNeitherUploadNorRestore) {
@@ -88,13 +90,15 @@ TEST_F(CloudBackupTest, EqualCountersNeitherUploadNorRestore) {
   EXPECT_EQ(server.CountOf("getTimestamp"), 1);
   EXPECT_EQ(server.CountOf("putFile"), 0);
 
-  MenuGeneralSettings& page = Page();
-  page.OpenCloudPage();
-  page.DownloadMyData();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  ASSERT_TRUE(game.Tap(kRecovery));
+  EXPECT_TRUE(Shown(menu._veriKurtarmaPage));
+  ASSERT_TRUE(game.Tap(kDownload));
   RunUntilAnswered(
-      game, [&] { return Shown(page._kurtarilacakVeriYok); }, "the up-to-date message");
-  EXPECT_FALSE(Shown(page._veriKurtarmaLoading));
-  EXPECT_FALSE(Shown(page._verilerYazilari));
+      game, [&] { return Shown(menu._kurtarilacakVeriYok); }, "the up-to-date message");
+  EXPECT_FALSE(Shown(menu._veriKurtarmaLoading));
+  EXPECT_FALSE(Shown(menu._verilerYazilari));
+  EXPECT_FALSE(Shown(menu._baglantiHatasi));
   EXPECT_EQ(server.CountOf("getFile"), 0);
   EXPECT_EQ(engine::Scenes().activeScene(), "Sahne");
 }
@@ -188,13 +192,15 @@ TEST_F(CloudBackupTest, AHigherServerCounterRestoresTheBackupAndRestartsTheGame)
   engine::Log::SetSink([&](engine::LogLevel, std::string_view line) {
     downloaded = downloaded || line.find("passed its check") != std::string_view::npos;
   });
-  MenuGeneralSettings& page = Page();
-  page.OpenCloudPage();
-  page.DownloadMyData();
+  engine::Handle<MenuGeneralSettings> menu = &OpenMenu(game);
+  ASSERT_TRUE(game.Tap(kRecovery));
+  ASSERT_TRUE(game.Tap(kDownload));
   RunUntilAnswered(
       game, [&] { return downloaded; }, "the backup to download");
   engine::Log::SetSink({});
-  EXPECT_TRUE(Shown(page._veriKurtarmaLoading));
+  ASSERT_TRUE(menu);
+  EXPECT_TRUE(Shown(menu->_veriKurtarmaLoading));
+  EXPECT_FALSE(Shown(menu->_verilerYazilari));
 
   // Between the download and the reload the old game still saves what it holds, and a check
   // falls due: none of it may reach the restored file.
@@ -207,6 +213,7 @@ TEST_F(CloudBackupTest, AHigherServerCounterRestoresTheBackupAndRestartsTheGame)
 
   game.RunUntil([] { return engine::Scenes().activeScene() == "Loading"; }, 2, "the reload");
   EXPECT_FALSE(oldManager) << "the old scene is gone";
+  EXPECT_FALSE(menu) << "and its menu with it";
   game.RunUntil([] { return engine::Scenes().activeScene() == "Sahne"; }, 5, "the main scene");
   EXPECT_EQ(server.CountOf("getTimestamp"), 1) << "no check ran during the restore";
   EXPECT_EQ(server.CountOf("getFile"), 1);
@@ -239,6 +246,7 @@ TEST_F(CloudBackupTest, AFailedRestoreSaysConnectionErrorAndKeepsTheGameAsItIs) 
     std::string counter;
     std::string file;
   };
+  MenuGeneralSettings& menu = OpenMenu(game);
   for (const Case& c : {
            Case{"the counter request fails", 500, "40", AsText(local)},
            Case{"the counter is not a number", 200, "abc", AsText(local)},
@@ -254,54 +262,98 @@ TEST_F(CloudBackupTest, AFailedRestoreSaysConnectionErrorAndKeepsTheGameAsItIs) 
     faults.fileReply = c.file;
     server.SetFaults(faults);
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    MenuGeneralSettings& page = Page();
-    page.OpenCloudPage();
-    page.DownloadMyData();
+    ASSERT_TRUE(game.Tap(kRecovery));
+    EXPECT_FALSE(Shown(menu._baglantiHatasi)) << "the panel opens without the last error";
+    ASSERT_TRUE(game.Tap(kDownload));
     RunUntilAnswered(
-        game, [&] { return ConnectionErrorShown(); }, "the connection error");
+        game, [&] { return Shown(menu._baglantiHatasi); }, "the connection error");
     game.Advance(2);
     engine::Log::SetSink({});
-    EXPECT_EQ(page._baglantiHatasi->text, "Connection error");
-    EXPECT_FALSE(Shown(page._veriKurtarmaLoading));
-    EXPECT_FALSE(Shown(page._kurtarilacakVeriYok));
+    EXPECT_EQ(menu._baglantiHatasi->text, "Connection error");
+    EXPECT_FALSE(Shown(menu._veriKurtarmaLoading));
+    EXPECT_FALSE(Shown(menu._kurtarilacakVeriYok));
     EXPECT_TRUE(manager) << "the game was not reloaded";
     EXPECT_EQ(engine::Scenes().activeScene(), "Sahne");
     EXPECT_EQ(game.save().Load<std::string>("OynadigiTumZamanSaniyesi"), "1");
     EXPECT_EQ(game.save().Load<int>("CRYSTAL"), 0);
     EXPECT_EQ(VornikCloud::OynadigiTumZamanSaniyesi, 1);
     EXPECT_FALSE(TavkCloud::Paused());
-    page.CloseCloudPage();
-    EXPECT_FALSE(ConnectionErrorShown());
+    ASSERT_TRUE(game.Tap(kClosePanel));
+    EXPECT_FALSE(Shown(menu._veriKurtarmaPage));
+    EXPECT_FALSE(Shown(menu._baglantiHatasi));
+    EXPECT_TRUE(menu._verilerYazilari->activeSelf()) << "ready for the next try";
   }
   EXPECT_EQ(server.CountOf("putFile"), 0);
 }
 
 TEST_F(CloudBackupTest, TheUploadButtonChecksAboutASecondLater) {
   SignedInShop();
-  MenuGeneralSettings& page = Page();
-  page.UploaddMyData();
-  EXPECT_EQ(TavkCloud::timer, 249);
-  EXPECT_TRUE(Shown(page._dataloadingicon));
-  EXPECT_TRUE(page._dataloadingicon->GetChild(1)->activeSelf());
+  MenuGeneralSettings& menu = OpenMenu(game);
+  ASSERT_TRUE(game.Tap(kUpload));
+  EXPECT_NEAR(TavkCloud::timer, 249, 0.05);
+  EXPECT_TRUE(Shown(menu._dataloadingicon));
+  EXPECT_TRUE(menu._dataloadingicon->GetChild(1)->activeSelf());
   RunUntilAnswered(
       game, [&] { return server.CountOf("putFile") == 1 && !TavkCloud::CheckRunning(); },
       "the upload");
   game.Advance(TestGame::kFrame);
-  EXPECT_FALSE(Shown(page._dataloadingicon)) << "hidden once its check has run";
+  EXPECT_FALSE(Shown(menu._dataloadingicon)) << "hidden once its check has run";
   EXPECT_EQ(server.CounterOf(User()), "1") << "an empty server copy counts 0";
+}
+
+TEST_F(CloudBackupTest, AMenuClosedBeforeTheCheckOpensAgainWithoutTheUploadIndicator) {
+  SignedInShop();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  ASSERT_TRUE(game.Tap(kUpload));
+  ASSERT_TRUE(Shown(menu._dataloadingicon));
+  ASSERT_TRUE(game.Tap(kCloseMenu));
+  RunUntilAnswered(
+      game, [&] { return server.CountOf("putFile") == 1 && !TavkCloud::CheckRunning(); },
+      "the upload");
+  game.Advance(0.3);
+  OpenMenu(game);
+  EXPECT_FALSE(Shown(menu._dataloadingicon));
+}
+
+TEST_F(CloudBackupTest, WithoutASignInTheUploadAndRecoveryButtonsOnlyAskForOne) {
+  game.gameService().answer = engine::FakeGameService::Answer::Fail;
+  game.LaunchToShop();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  const float timer = TavkCloud::timer;
+  int calls = 0;
+  for (const char* button : {kUpload, kRecovery}) {
+    SCOPED_TRACE(button);
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    ASSERT_TRUE(game.Tap(button));
+    engine::Log::SetSink({});
+    EXPECT_EQ(game.gameService().signInCalls, ++calls);
+    EXPECT_TRUE(GM::UserUniqueid.empty());
+    EXPECT_GE(TavkCloud::timer, timer) << "no check brought forward";
+    EXPECT_LT(TavkCloud::timer, 245);
+    EXPECT_FALSE(Shown(menu._dataloadingicon));
+    EXPECT_FALSE(Shown(menu._veriKurtarmaPage));
+  }
+  game.gameService().answer = engine::FakeGameService::Answer::Succeed;
+  ASSERT_TRUE(game.Tap(kRecovery));
+  EXPECT_EQ(GM::UserUniqueid, "g07734");
+  EXPECT_FALSE(Shown(menu._veriKurtarmaPage)) << "a successful sign-in still takes a second tap";
+  ASSERT_TRUE(game.Tap(kRecovery));
+  EXPECT_TRUE(Shown(menu._veriKurtarmaPage));
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(CloudBackupTest, TheCloudSwitchSignsInAndSwitchesTheBackupOn) {
   game.LaunchToShop();
-  MenuGeneralSettings& page = Page();
-  EXPECT_TRUE(Shown(page._cloudkapali));
-  EXPECT_FALSE(Shown(page._cloudacik));
-  page.Cloudacilsin();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  GiveRatingGate(menu);
+  EXPECT_TRUE(Shown(menu._cloudkapali));
+  EXPECT_FALSE(Shown(menu._cloudacik));
+  ASSERT_TRUE(game.Tap(kCloudSwitch));
   EXPECT_EQ(game.gameService().signInCalls, 1);
   EXPECT_EQ(GM::UserUniqueid, "g07734");
-  EXPECT_EQ(TavkCloud::timer, 245);
-  EXPECT_TRUE(Shown(page._cloudacik));
-  EXPECT_FALSE(Shown(page._cloudkapali));
+  EXPECT_NEAR(TavkCloud::timer, 245, 0.05);
+  EXPECT_TRUE(Shown(menu._cloudacik));
+  EXPECT_FALSE(Shown(menu._cloudkapali));
   EXPECT_TRUE(game.save().Load<bool>("Cloudacilmis"));
   EXPECT_FALSE(RateEnabler::bugunactik) << "the rating prompt waits for 30 periods of play";
   RunUntilAnswered(
@@ -313,14 +365,15 @@ TEST_F(CloudBackupTest, TheCloudSwitchWithoutASignInOnlyAsksForOne) {
   game.gameService().answer = engine::FakeGameService::Answer::Fail;
   game.LaunchToShop();
   VornikCloud::OynadigiTumZamanSaniyesi = 31;
-  MenuGeneralSettings& page = Page();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  GiveRatingGate(menu);
   engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-  page.Cloudacilsin();
+  ASSERT_TRUE(game.Tap(kCloudSwitch));
   engine::Log::SetSink({});
   EXPECT_EQ(game.gameService().signInCalls, 1);
   EXPECT_TRUE(GM::UserUniqueid.empty());
-  EXPECT_NE(TavkCloud::timer, 245);
-  EXPECT_TRUE(Shown(page._cloudkapali));
+  EXPECT_LT(TavkCloud::timer, 245);
+  EXPECT_TRUE(Shown(menu._cloudkapali));
   EXPECT_FALSE(game.save().Exists("Cloudacilmis"));
   EXPECT_EQ(game.save().Load<int>("ilkcloudbilgisi"), 0);
   EXPECT_TRUE(RateEnabler::bugunactik) << "past 30 periods the switch arms the rating prompt";
@@ -361,6 +414,52 @@ TEST_F(CloudBackupTest, APausedCheckWaitsAndARunningOneDoesNotUpload) {
   EXPECT_EQ(server.CountOf("putFile"), 0) << "no upload while the save file is being replaced";
 }
 
+// The menu as a player sees it: its texts in the player's language, the cloud switch as the
+// save file has it, and the recovery panel over the menu until the panel is closed.
+TEST(CloudMenuTest, TheMenuShowsItsTextsTheSwitchAsSavedAndThePanelOverIt) {
+  TestGame::Setup setup;
+  setup.language = engine::SystemLanguage::German;
+  setup.prepareSave = [](engine::SaveStore& s) { s.Set("Cloudacilmis", true); };
+  TestGame game(setup);
+  game.LaunchToShop();
+  ASSERT_EQ(GM::Language, 5);
+  GPManager::Connectagain();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  const Lang& lang = Lang::Get();
+  struct Text {
+    engine::Handle<engine::Label> label;
+    std::string expected;
+  };
+  for (const Text& t : {
+           Text{menu._title, lang.Menutitle()},
+           Text{menu._Ayarlartitle, lang.ayarlarbulut()},
+           Text{menu._cloudyukle, lang.bulutakaydet()},
+           Text{menu._veriKurtarmaAc, lang.verititle()},
+           Text{menu._veriTitle, lang.verititle()},
+           Text{menu._veriSubtitle, lang.verisubtitle()},
+           Text{menu._veriSubtitle2, lang.verisubtitle2()},
+           Text{menu._veriIndir, lang.veriyiindir()},
+           Text{menu._veriGuncelTitle, lang.verigunceltitle()},
+           Text{menu._veriGuncelSubtitle, lang.veriguncelsubtitle()},
+       }) {
+    ASSERT_TRUE(t.label);
+    SCOPED_TRACE(t.label->gameObject()->path());
+    EXPECT_FALSE(t.expected.empty());
+    EXPECT_EQ(t.label->text, t.expected);
+  }
+  EXPECT_EQ(menu._Ayarlartitle->text, "Einstellungen & Cloud");
+  EXPECT_TRUE(Shown(menu._cloudacik));
+  EXPECT_FALSE(Shown(menu._cloudkapali));
+
+  ASSERT_TRUE(game.Tap(kRecovery));
+  auto covered = game.TryTap(kCloseMenu);
+  EXPECT_FALSE(covered.delivered) << "the panel covers the menu";
+  EXPECT_TRUE(GM::PageAcildi);
+  ASSERT_TRUE(game.Tap(kClosePanel));
+  ASSERT_TRUE(game.Tap(kCloseMenu));
+  EXPECT_FALSE(GM::PageAcildi);
+}
+
 TEST(CloudBackupOffTest, WithoutAHostTheBackupStaysOffAndTheGamePlaysOn) {
   TestGame game;
   game.LaunchToShop();
@@ -371,15 +470,16 @@ TEST(CloudBackupOffTest, WithoutAHostTheBackupStaysOffAndTheGamePlaysOn) {
   EXPECT_LT(TavkCloud::timer, 2);
   EXPECT_FALSE(TavkCloud::CheckRunning());
 
-  engine::Object* root = engine::NewObject("SettingsPage");
-  auto* page = root->AddComponent<MenuGeneralSettings>();
-  page->_veriKurtarmaLoading = engine::NewObject("Loading", root);
-  page->_baglantiHatasi = engine::NewObject("ConnectionError", root)->AddComponent<engine::Label>();
+  MenuGeneralSettings& menu = OpenMenu(game);
+  ASSERT_TRUE(game.Tap(kRecovery));
   engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-  page->DownloadMyData();
+  ASSERT_TRUE(game.Tap(kDownload));
   engine::Log::SetSink({});
-  EXPECT_TRUE(page->_baglantiHatasi->gameObject()->activeSelf());
-  EXPECT_EQ(page->_baglantiHatasi->text, "Connection error");
+  EXPECT_TRUE(Shown(menu._baglantiHatasi));
+  EXPECT_EQ(menu._baglantiHatasi->text, "Connection error");
+  EXPECT_FALSE(Shown(menu._veriKurtarmaLoading));
+  ASSERT_TRUE(game.Tap(kClosePanel));
+  ASSERT_TRUE(game.Tap(kCloseMenu));
   game.Advance(31);
   EXPECT_EQ(VornikCloud::OynadigiTumZamanSaniyesi, 2) << "the shop ticks on";
 }
