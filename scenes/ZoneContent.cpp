@@ -93,8 +93,8 @@ bool Standable(const engine::NavFloor& nav, const std::vector<engine::NavBox>& b
   const bool onFloor = std::any_of(nav.walkable.begin(), nav.walkable.end(), [&](const auto& w) {
     return p.x >= w.min.x + r && p.x <= w.max.x - r && p.z >= w.min.z + r && p.z <= w.max.z - r;
   });
-  return onFloor && std::none_of(blocks.begin(), blocks.end(),
-                                 [&](const auto& b) { return Inside(b, p, r); });
+  return onFloor &&
+         std::none_of(blocks.begin(), blocks.end(), [&](const auto& b) { return Inside(b, p, r); });
 }
 
 CounterInfo ReadCounter(engine::ContentNode node, bool rental) {
@@ -155,9 +155,9 @@ void CheckStations(ZoneInfo& z, const FloorLayout& floor, engine::ContentNode& f
     for (std::size_t c = 0; c < s.counters.size(); ++c) {
       for (std::size_t k = 0; k < s.counters[c].waitingSpots.size(); ++k) {
         if (!Standable(floor.nav, blocks, ToWorld(s, s.counters[c].waitingSpots[k])))
-          file.Error(at + ".counters[" + std::to_string(c) + "].waitingSpots[" +
-                         std::to_string(k) + "]",
-                     "must stand on the floor, clear of every obstacle");
+          file.Error(
+              at + ".counters[" + std::to_string(c) + "].waitingSpots[" + std::to_string(k) + "]",
+              "must stand on the floor, clear of every obstacle");
       }
     }
     if (s.Kiralama && !Standable(floor.nav, blocks, ToWorld(s, s.office)))
@@ -172,9 +172,12 @@ void CheckStations(ZoneInfo& z, const FloorLayout& floor, engine::ContentNode& f
 
 bool PlainFileName(const std::string& name) {
   if (name.size() < 6 || name.substr(name.size() - 5) != ".json") return false;
-  return std::all_of(name.begin(), name.end(), [](char ch) {
-    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.';
-  }) && name.find("..") == std::string::npos;
+  return std::all_of(name.begin(), name.end(),
+                     [](char ch) {
+                       return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+                              ch == '.';
+                     }) &&
+         name.find("..") == std::string::npos;
 }
 
 void LoadStations(const std::filesystem::path& dir, ZoneInfo& z, const FloorLayout* floor,
@@ -229,6 +232,15 @@ std::optional<ZoneContent> LoadZoneContent(const std::filesystem::path& dir,
   if (!json) return std::nullopt;
   engine::ContentNode root(*json, name, "", errors);
   ZoneContent out;
+  engine::ContentNode customers = root.Child("customers");
+  out.customers.pooled = customers.Int("pooled");
+  out.customers.hats = customers.Int("hats");
+  out.customers.faces = customers.Int("faces");
+  customers.Check(out.customers.pooled >= 0 && out.customers.pooled <= 250, "pooled",
+                  "must be 0 to 250, the most customers the shop holds");
+  customers.Check(out.customers.hats >= 1, "hats", "must be at least 1");
+  customers.Check(out.customers.faces >= 1, "faces", "must be at least 1");
+  customers.Finish();
   engine::ContentNode floors = root.Child("floors");
   if (floors.raw().is_object()) {
     for (auto it = floors.raw().begin(); it != floors.raw().end(); ++it) {

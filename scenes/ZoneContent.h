@@ -68,10 +68,18 @@ struct ZoneInfo {
   std::vector<StationInfo> stations;
 };
 
+// How many customers the shop starts with in its pool, and the hats and faces they wear.
+struct CustomerLook {
+  int pooled = 0;
+  int hats = 0;
+  int faces = 0;
+};
+
 // content/zones.json: the zone of every age, in age order; each zone's stations come from the
 // file under content/zones/ that it names.
 struct ZoneContent {
   static constexpr std::size_t kMaxCounters = 20;
+  CustomerLook customers;
   std::map<std::string, FloorLayout> floors;
   std::vector<ZoneInfo> zones;
 
