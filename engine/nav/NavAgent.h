@@ -53,7 +53,7 @@ class NavAgent : public Component {
   bool stopped_ = false;
   int slot_ = -1;  // index in the surface's crowd while on a mesh
   Handle<NavSurface> surface_;
-  Vec3 written_{};  // the position the surface last gave the object
+  Vec3 written_{};  // the local position the surface last gave the object
 };
 
 }  // namespace engine

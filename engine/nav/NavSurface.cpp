@@ -97,7 +97,7 @@ void NavSurface::Attach(NavAgent* agent) {
   params.height = kAgentHeight;
   params.maxAcceleration = agent->acceleration_;
   params.maxSpeed = agent->speed_;
-  params.collisionQueryRange = agent->radius_ * 4.f;
+  params.collisionQueryRange = agent->radius_ * 2.5f;
   params.pathOptimizationRange = agent->radius_ * 30.f;
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS;
   const int slot = impl_->crowd->addAgent(pos, &params);
@@ -109,8 +109,8 @@ void NavSurface::Attach(NavAgent* agent) {
   agent->surface_ = this;
   impl_->bySlot[static_cast<std::size_t>(slot)] = agent;
   const float* placed = impl_->crowd->getAgent(slot)->npos;
-  agent->written_ = {placed[0], placed[1], placed[2]};
-  agent->transform().set_position(agent->written_);
+  agent->transform().set_position({placed[0], placed[1], placed[2]});
+  agent->written_ = agent->transform().localPosition();
   if (agent->hasDestination_ && !agent->stopped_) RequestMove(agent);
 }
 
@@ -129,7 +129,7 @@ void NavSurface::SyncParams(NavAgent* agent) {
   params.radius = agent->radius_;
   params.maxAcceleration = agent->acceleration_;
   params.maxSpeed = agent->speed_;
-  params.collisionQueryRange = agent->radius_ * 4.f;
+  params.collisionQueryRange = agent->radius_ * 2.5f;
   params.pathOptimizationRange = agent->radius_ * 30.f;
   impl_->crowd->updateAgentParameters(agent->slot_, &params);
 }
@@ -198,7 +198,7 @@ void NavSurface::Step(float seconds) {
   for (auto& h : impl_->bySlot) {
     NavAgent* a = h.get();
     if (!a) continue;
-    if ((a->transform().position() - a->written_).sqrMagnitude() > kMovedSqr) {
+    if ((a->transform().localPosition() - a->written_).sqrMagnitude() > kMovedSqr) {
       Detach(a);
       Attach(a);
     }
@@ -208,9 +208,9 @@ void NavSurface::Step(float seconds) {
     NavAgent* a = h.get();
     if (!a) continue;
     const dtCrowdAgent* ca = impl_->crowd->getAgent(a->slot_);
-    a->written_ = {ca->npos[0], ca->npos[1], ca->npos[2]};
     Transform& t = a->transform();
-    t.set_position(a->written_);
+    t.set_position({ca->npos[0], ca->npos[1], ca->npos[2]});
+    a->written_ = t.localPosition();
     const Vec3 flat{ca->vel[0], 0, ca->vel[2]};
     if (flat.sqrMagnitude() > 0.01f) t.set_rotation(Quat::LookRotation(flat));
   }
