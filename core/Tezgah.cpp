@@ -46,8 +46,7 @@ void Tezgah::KurulumYap() {
   engine::SaveFile().Set(Key(), 1);
   BeklemeAlanlariniEkle();
   ++_myparent->AcilanTezgahLog;
-  if (SoundManager::instance)
-    SoundManager::instance->RandomizeSfx({SoundManager::instance->_buble});
+  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_buble});
   kurulu = true;
 }
 
