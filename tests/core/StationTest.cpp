@@ -258,4 +258,60 @@ TEST_F(StationTest, MarkersShowWhatIsAffordableOnceASecond) {
   EXPECT_FALSE(built._infoicon->activeSelf()) << "nothing to buy at the highest level";
 }
 
+UpgradeUi* Page() {
+  return engine::TheWorld().Find("GenelCanvas/Sayfalar")->GetChild(1)->GetComponent<UpgradeUi>();
+}
+
+TEST_F(StationTest, ATapOpensTheStationPageOnlyThroughTheClickGuard) {
+  Boot([](engine::SaveStore& s) { Built(s, 0, 0, 0, 10, 0); });
+  Eklenti& s = Station(0);
+  ASSERT_EQ(s._upgradeui.get(), Page());
+  struct Case {
+    const char* what;
+    bool pageOpen, dragging;
+    float sinceLastClick;
+    bool locked, opens;
+  };
+  for (const Case& c : {Case{"a page is open", true, false, 1, false, false},
+                        Case{"the camera is being dragged", false, true, 1, false, false},
+                        Case{"within 0.2 s of the last click", false, false, 0.2f, false, false},
+                        Case{"locked by the tutorial", false, false, 1, true, false},
+                        Case{"free", false, false, 0.21f, false, true}}) {
+    GM::PageAcildi = c.pageOpen;
+    CameraHandler::flag = c.dragging;
+    CameraHandler::lokasyonclicktimer = c.sinceLastClick;
+    CameraHandler::BolgeTiklandi = false;
+    s.tiklanmayiKitle = c.locked;
+    Page()->_bagli.reset();
+    Page()->gameObject()->SetActive(false);
+    s.OnMouseUp();
+    // The guard is read after 0.02 s: the camera statics are held still until then.
+    game->runtime().Frame(0.01);
+    game->runtime().Frame(0.015);
+    EXPECT_EQ(Page()->_bagli.get() == &s, c.opens) << c.what;
+    game->runtime().Frame(0.015);
+    game->runtime().Frame(0.015);
+    EXPECT_EQ(Page()->gameObject()->activeSelf(), c.opens) << c.what;
+    EXPECT_EQ(CameraHandler::BolgeTiklandi, c.opens) << c.what;
+    if (c.opens) {
+      EXPECT_TRUE(GM::PageAcildi);
+      EXPECT_EQ(CameraHandler::_OdakNoktasi, s.transform().position());
+      EXPECT_FALSE(CameraHandler::yirmibes);
+    }
+  }
+}
+
+TEST_F(StationTest, OpeningFromOutsideSkipsTheGuard) {
+  Boot();
+  Eklenti& s = Station(0);
+  GM::PageAcildi = false;
+  CameraHandler::lokasyonclicktimer = 0;
+  s.tiklanmayiKitle = true;
+  s.DisardanAciyorum();
+  game->Advance(0.1);
+  EXPECT_EQ(Page()->_bagli.get(), &s);
+  EXPECT_TRUE(Page()->gameObject()->activeSelf());
+  EXPECT_TRUE(GM::PageAcildi);
+}
+
 }  // namespace
