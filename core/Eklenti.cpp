@@ -78,10 +78,8 @@ void Eklenti::Start() {
 }
 
 engine::Routine Eklenti::Baslangic() {
-  engine::Object* canvas = engine::Find("GenelCanvas");
-  engine::Object* pages = canvas && canvas->childCount() > 0 ? canvas->GetChild(0) : nullptr;
-  engine::Object* page = pages && pages->childCount() > 1 ? pages->GetChild(1) : nullptr;
-  _upgradeui = page ? page->GetComponent<UpgradeUi>() : nullptr;
+  // The one station page of the scene, wherever the page registry keeps it (hidden until opened).
+  _upgradeui = engine::TheWorld().FindObjectOfType<UpgradeUi>(true);
   if (!_upgradeui) engine::Log::Error(DebugName() + ": the station page is missing");
 
   const int index = gameObject()->GetSiblingIndex();
