@@ -259,7 +259,7 @@ TEST_F(StationTest, MarkersShowWhatIsAffordableOnceASecond) {
 }
 
 UpgradeUi* Page() {
-  return engine::TheWorld().Find("GenelCanvas/Sayfalar")->GetChild(1)->GetComponent<UpgradeUi>();
+  return engine::TheWorld().FindObjectOfType<UpgradeUi>(true);
 }
 
 TEST_F(StationTest, ATapOpensTheStationPageOnlyThroughTheClickGuard) {
