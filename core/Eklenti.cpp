@@ -245,9 +245,7 @@ void Eklenti::OnMouseUp() {
 
 engine::Routine Eklenti::Tiklandi() {
   co_await engine::WaitSeconds(0.02);
-  if (GameManager::PageAcildi || CameraHandler::flag || CameraHandler::lokasyonclicktimer <= 0.2f ||
-      tiklanmayiKitle)
-    co_return;
+  if (!CameraHandler::TapAllowed() || tiklanmayiKitle) co_return;
   if (_upgradeui) _upgradeui->_bagli = this;
   co_await engine::WaitSeconds(0.02);
   OpenPage();
