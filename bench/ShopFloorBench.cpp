@@ -1,6 +1,8 @@
 // One frame of a busy first-age shop: every station built with all its counters open and 250
-// customers on the floor, walking between the waiting spots, looking and queueing. The frame is
-// the whole game frame (every component's update, the routines and the path-finding crowd).
+// customers on the floor, walking between the waiting spots, looking and queueing. Measured three
+// ways: the whole frame of the runtime (with the interface's layout and the audio listener), the
+// game's part of it (every component's update, the routines and the path-finding crowd), and the
+// path-finding crowd's step alone.
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +85,19 @@ void BM_BusyZoneFrame(benchmark::State& state) {
   state.counters["queued"] = static_cast<double>(MusteriHizmetleri::GenelSira.size());
 }
 BENCHMARK(BM_BusyZoneFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The game logic and path-finding of that frame: the world's tick.
+void BM_BusyZoneGameLogic(benchmark::State& state) {
+  BusyShop shop;
+  for (auto _ : state) {
+    engine::Time::BeginFrame(kFrame);
+    shop.runtime->world().Tick(engine::Time::deltaTimeD(), engine::Time::frameCount());
+  }
+}
+BENCHMARK(BM_BusyZoneGameLogic)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
