@@ -2,10 +2,13 @@
 
 #include "collection/itemler.h"
 #include "core/CameraHandler.h"
+#include "core/Eklenti.h"
 #include "core/KasiyerCalistir.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/PageReferences.h"
 #include "core/SoundManager.h"
+#include "core/StationFormulas.h"
+#include "engine/nav/NavSurface.h"
 #include "events/ChallangeEventManager.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/OneTimeOffer.h"
@@ -75,10 +78,32 @@ void GameManager::SetCardMultipliersNeutral() {
   }
 }
 
+double GameManager::GenelKazancEkliProfit(double para) {
+  station_formulas::SaleBoosts b;
+  b.kazancBooster = KazancBooster;
+  b.cookieKazanc = CookieKazanc;
+  b.bonusToken2x = BonusToken2x;
+  b.bonusToken5x = BonusToken5x;
+  b.kafalik = KafalikProfit();
+  b.gogusluk = GoguslukProfit();
+  b.ellik = EllikProfit();
+  b.vippack = vippackkazanc;
+  return station_formulas::SaleMultiplier(b, para);
+}
+
 void GameManager::GetTotalData() {
-  // The shop has no stations in play yet: nothing earns and nothing is spent.
   toplamsaniyelikkazanc = 0;
   toplamsaniyelikupgharcamasi = 0;
+  for (const auto* list : {&MusteriHizmetleri::Urunler, &MusteriHizmetleri::KiralikAraclar}) {
+    for (const auto& handle : *list) {
+      Eklenti* station = handle.get();
+      if (!station) continue;
+      toplamsaniyelikkazanc += station_formulas::IncomePerSecond(station->KazandirdigiPara(true),
+                                                                 station->Cooldown(false, 0));
+      toplamsaniyelikupgharcamasi +=
+          station_formulas::UpgradeSpendPerSecond(station->Fiyat(), list->size());
+    }
+  }
 }
 
 void GameManager::Awake() {
@@ -113,6 +138,8 @@ engine::Routine GameManager::scanit() {
   SetShown(Bolumler[static_cast<std::size_t>(BulunduguBolum - 1)], true);
 
   co_await engine::WaitSeconds(1.0);
+  if (auto* floor = engine::TheWorld().FindObjectOfType<engine::NavSurface>())
+    floor->BuildNavMesh();
 
   co_await engine::WaitSeconds(0.6);
   MusteriHizmetleri::startPos = engine::Find("StartGiris");

@@ -150,6 +150,8 @@ class GameManager : public engine::Component {
   static float Ozellik_TumCalisanlarKosuHiziYuzdesi();
   static float Ozellik_MukemmelYemekYapimYuzdesi();
 
+  // The sale multiplier applied to every sale value: the earnings boosters and the worn pieces.
+  static double GenelKazancEkliProfit(double para);
   // The per-second income and upgrade-spend estimates over the stations of the zone.
   static void GetTotalData();
 

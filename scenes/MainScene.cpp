@@ -31,5 +31,6 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
         BuildZone(w, zones, info, content.zones.FloorOf(info), camera, cameraObject));
   }
 
+  BuildShopFloor(w, content.zones.customers);
   BuildHud(w, *gm, content, camera, view);
 }

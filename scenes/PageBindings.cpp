@@ -7,6 +7,7 @@
 #include "core/LoadingPage.h"
 #include "core/OpenCloseButtonGO.h"
 #include "core/PageReferences.h"
+#include "core/UpgradeUi.h"
 #include "engine/ui/Button.h"
 #include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
@@ -214,6 +215,12 @@ void GunlukHediyePage(PageBinder& b, const PageTargets& t) {
   });
 }
 
+// The station page: the one page every station binds itself to before opening it.
+void EklentiUpgPage(PageBinder& b, const PageTargets& t) {
+  Placeholder<&PageReferences::EklentiUpgPage>(b, t);
+  if (Object* root = b.Element("")) root->AddComponent<UpgradeUi>();
+}
+
 void StarterOffer(PageBinder& b, const PageTargets& t) {
   PageReferences* p = t.pages;
   b.Bind("Panel", Field(t.offer, &OneTimeOffer::_onetimeoffer));
@@ -242,7 +249,7 @@ const std::vector<PageUse>& PageUses() {
       {"Operations", S::Main, "PageCanvas", &Operations},
       {"Orders", S::Main, "PageCanvas", &Placeholder<&PageReferences::Orders>},
       {"Karts", S::Main, "PageCanvas", &Placeholder<&PageReferences::Karts>},
-      {"EklentiUpgPage", S::Main, "PageCanvas", &Placeholder<&PageReferences::EklentiUpgPage>},
+      {"EklentiUpgPage", S::Main, "PageCanvas", &EklentiUpgPage},
       {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
       {"EventsPage", S::Main, "PageCanvas", &event_pages::EventsPage},
       {"ConquestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},

@@ -26,6 +26,11 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
                           const FloorLayout& floor, CameraHandler* camera,
                           engine::Object* cameraObject);
 
+// The registry of the shop floor with its customer pool, the rental list and the speech bubble.
+void BuildShopFloor(engine::World& w, const CustomerLook& look);
+// One customer object, inactive, under `parent`: the template of every customer.
+engine::Object* BuildCustomer(engine::World& w, engine::Object* parent, const CustomerLook& look);
+
 // The sound player of the loading scene with its six sources.
 void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 

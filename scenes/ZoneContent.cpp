@@ -1,6 +1,22 @@
 #include "scenes/ZoneContent.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 namespace {
+
+// An element of a list of positions: [x, y, z].
+bool ReadVec(const engine::ContentNode& node, engine::Vec3* out) {
+  const auto& j = node.raw();
+  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
+      !j[2].is_number()) {
+    node.Error("must be [x, y, z]");
+    return false;
+  }
+  *out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  return true;
+}
 
 AreaPlacement ReadArea(engine::ContentNode node) {
   AreaPlacement a{node.Vector("position"), node.Vector("rotation")};
@@ -8,22 +24,38 @@ AreaPlacement ReadArea(engine::ContentNode node) {
   return a;
 }
 
+engine::NavFloor ReadNav(engine::ContentNode& floor) {
+  engine::NavFloor nav;
+  for (engine::ContentNode r : floor.Array("walkable")) {
+    engine::NavRect rect{r.Vector("min"), r.Vector("max")};
+    r.Check(rect.min.x < rect.max.x && rect.min.z < rect.max.z, "max",
+            "must lie beyond min in x and z");
+    r.Finish();
+    nav.walkable.push_back(rect);
+  }
+  if (nav.walkable.empty()) floor.Error("walkable", "must list at least one rectangle");
+  for (engine::ContentNode o : floor.Array("obstacles")) {
+    engine::NavBox box{o.Vector("center"), o.Vector("size"), o.Float("yaw", 0)};
+    o.Check(box.size.x > 0 && box.size.z > 0, "size", "must be positive in x and z");
+    o.Finish();
+    nav.obstacles.push_back(box);
+  }
+  nav.agentRadius = floor.Float("agentRadius");
+  floor.Check(nav.agentRadius > 0 && nav.agentRadius < 2, "agentRadius",
+              "must be between 0 and 2 metres");
+  return nav;
+}
+
 FloorLayout ReadFloor(const std::string& id, engine::ContentNode node) {
   FloorLayout f;
   f.id = id;
+  f.nav = ReadNav(node);
   f.entrance = node.Vector("entrance");
   f.exit = node.Vector("exit");
   std::vector<engine::ContentNode> deskNodes = node.Array("desks");
   if (deskNodes.size() != f.desks.size()) node.Error("desks", "must list exactly 4 desk positions");
-  for (std::size_t i = 0; i < deskNodes.size() && i < f.desks.size(); ++i) {
-    const auto& j = deskNodes[i].raw();
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
-        !j[2].is_number()) {
-      deskNodes[i].Error("must be [x, y, z]");
-      continue;
-    }
-    f.desks[i] = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  }
+  for (std::size_t i = 0; i < deskNodes.size() && i < f.desks.size(); ++i)
+    ReadVec(deskNodes[i], &f.desks[i]);
   f.orderArea = ReadArea(node.Child("orderArea"));
   f.officeArea = ReadArea(node.Child("officeArea"));
   engine::ContentNode cam = node.Child("camera");
@@ -38,6 +70,129 @@ FloorLayout ReadFloor(const std::string& id, engine::ContentNode node) {
   return f;
 }
 
+engine::Vec3 ToWorld(const StationInfo& s, engine::Vec3 local) {
+  const float rad = s.yaw * 3.14159265f / 180.f;
+  const float c = std::cos(rad), sn = std::sin(rad);
+  return {s.position.x + local.x * c + local.z * sn, s.position.y + local.y,
+          s.position.z - local.x * sn + local.z * c};
+}
+
+bool Inside(const engine::NavBox& box, engine::Vec3 p, float grow) {
+  const float rad = box.yaw * 3.14159265f / 180.f;
+  const float c = std::cos(rad), sn = std::sin(rad);
+  const float dx = p.x - box.center.x, dz = p.z - box.center.z;
+  const float lx = dx * c - dz * sn, lz = dx * sn + dz * c;
+  return std::abs(lx) < box.size.x * 0.5f + grow && std::abs(lz) < box.size.z * 0.5f + grow;
+}
+
+// A customer or an employee can stand at `p`: on the floor and clear of every obstacle, by the
+// agents' radius.
+bool Standable(const engine::NavFloor& nav, const std::vector<engine::NavBox>& blocks,
+               engine::Vec3 p) {
+  const float r = nav.agentRadius;
+  const bool onFloor = std::any_of(nav.walkable.begin(), nav.walkable.end(), [&](const auto& w) {
+    return p.x >= w.min.x + r && p.x <= w.max.x - r && p.z >= w.min.z + r && p.z <= w.max.z - r;
+  });
+  return onFloor &&
+         std::none_of(blocks.begin(), blocks.end(), [&](const auto& b) { return Inside(b, p, r); });
+}
+
+CounterInfo ReadCounter(engine::ContentNode node, bool rental) {
+  CounterInfo c;
+  c.position = node.Vector("position");
+  for (engine::ContentNode spot : node.Array("waitingSpots")) {
+    engine::Vec3 p;
+    if (ReadVec(spot, &p)) c.waitingSpots.push_back(p);
+  }
+  if (c.waitingSpots.empty())
+    node.Error("waitingSpots", "must hold at least one spot: customers wait at a counter's spots");
+  if (rental) c.helikopter = node.Bool("helikopter", false);
+  node.Finish();
+  return c;
+}
+
+StationInfo ReadStation(engine::ContentNode node) {
+  StationInfo s;
+  s.icon = node.String("icon");
+  node.Check(!s.icon.empty(), "icon", "must not be empty");
+  s.position = node.Vector("position");
+  s.yaw = node.Float("yaw", 0);
+  s.footprint = node.Vector("footprint");
+  node.Check(s.footprint.x > 0 && s.footprint.z > 0, "footprint", "must be positive in x and z");
+  s.SatinAlmaFiyati = node.Number("SatinAlmaFiyati");
+  s.BaslangicKazandirdigiPara = node.Number("BaslangicKazandirdigiPara");
+  s.BaslangicCooldownFiyati = node.Number("BaslangicCooldownFiyati");
+  s.MinimumCooldown = node.Float("MinimumCooldown", 1.f);
+  s.Kiralama = node.Bool("Kiralama", false);
+  if (s.Kiralama) s.office = node.Vector("office");
+  node.Check(s.SatinAlmaFiyati > 0, "SatinAlmaFiyati", "must be positive");
+  node.Check(s.BaslangicKazandirdigiPara > 0, "BaslangicKazandirdigiPara", "must be positive");
+  node.Check(s.BaslangicCooldownFiyati > 0, "BaslangicCooldownFiyati", "must be positive");
+  // The preparation time never falls below 1 s before the boosters, so a lower floor would leave
+  // the speed upgrade on sale for ever.
+  node.Check(s.MinimumCooldown >= 1.f, "MinimumCooldown", "must be at least 1 second");
+  s.kutular = node.StringArray("kutular");
+  node.Check(!s.kutular.empty(), "kutular", "must name at least one box an employee can carry");
+  for (engine::ContentNode c : node.Array("counters"))
+    s.counters.push_back(ReadCounter(c, s.Kiralama));
+  node.Check(!s.counters.empty() && s.counters.size() <= ZoneContent::kMaxCounters, "counters",
+             "must hold 1 to 20 counters");
+  node.Finish();
+  return s;
+}
+
+void CheckStations(ZoneInfo& z, const FloorLayout& floor, engine::ContentNode& file) {
+  std::vector<engine::NavBox> blocks = floor.nav.obstacles;
+  for (const StationInfo& s : z.stations)
+    blocks.push_back({s.position, s.footprint, s.yaw});
+  std::set<std::string> icons;
+  std::size_t most = 0;
+  for (std::size_t i = 0; i < z.stations.size(); ++i) {
+    const StationInfo& s = z.stations[i];
+    const std::string at = "stations[" + std::to_string(i) + "]";
+    if (!icons.insert(s.icon).second) file.Error(at + ".icon", "is used by an earlier station");
+    most = std::max(most, s.counters.size());
+    for (std::size_t c = 0; c < s.counters.size(); ++c) {
+      for (std::size_t k = 0; k < s.counters[c].waitingSpots.size(); ++k) {
+        if (!Standable(floor.nav, blocks, ToWorld(s, s.counters[c].waitingSpots[k])))
+          file.Error(
+              at + ".counters[" + std::to_string(c) + "].waitingSpots[" + std::to_string(k) + "]",
+              "must stand on the floor, clear of every obstacle");
+      }
+    }
+    if (s.Kiralama && !Standable(floor.nav, blocks, ToWorld(s, s.office)))
+      file.Error(at + ".office", "must stand on the floor, clear of every obstacle");
+  }
+  if (z.EsyaAcilim_Milestone.size() < most)
+    file.Error("stations", "a station has " + std::to_string(most) + " counters but zone \"" +
+                               z.name + "\" lists only " +
+                               std::to_string(z.EsyaAcilim_Milestone.size()) +
+                               " counter milestones");
+}
+
+bool PlainFileName(const std::string& name) {
+  if (name.size() < 6 || name.substr(name.size() - 5) != ".json") return false;
+  return std::all_of(name.begin(), name.end(),
+                     [](char ch) {
+                       return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+                              ch == '.';
+                     }) &&
+         name.find("..") == std::string::npos;
+}
+
+void LoadStations(const std::filesystem::path& dir, ZoneInfo& z, const FloorLayout* floor,
+                  engine::ContentErrors& errors) {
+  const std::string name = "zones/" + z.stationsFile;
+  auto json = engine::LoadJsonFile(dir / "zones" / z.stationsFile, name, errors);
+  if (!json) return;
+  engine::ContentNode root(*json, name, "", errors);
+  for (engine::ContentNode s : root.Array("stations"))
+    z.stations.push_back(ReadStation(s));
+  if (z.stations.empty()) root.Error("stations", "must list at least one station");
+  root.Finish();
+  if (floor) CheckStations(z, *floor, root);
+}
+
 ZoneInfo ReadZone(engine::ContentNode node, const std::map<std::string, FloorLayout>& floors) {
   ZoneInfo z;
   z.name = node.String("name");
@@ -46,14 +201,19 @@ ZoneInfo ReadZone(engine::ContentNode node, const std::map<std::string, FloorLay
   z.MaxSatisSayisi = node.Int("MaxSatisSayisi");
   z.EklentiCooldownDegisken = node.Float("EklentiCooldownDegisken", 1.3f);
   z.EsyaAcilim_Milestone = node.IntArray("EsyaAcilim_Milestone");
+  z.stationsFile = node.String("stations", "");
   node.Check(!z.name.empty(), "name", "must not be empty");
   node.Check(floors.contains(z.floorId), "floor", "names no floor \"" + z.floorId + "\"");
   node.Check(z.StageKacaBagli > 0, "StageKacaBagli", "must be at least 1");
   node.Check(z.MaxSatisSayisi > 0, "MaxSatisSayisi", "must be at least 1");
   node.Check(z.EklentiCooldownDegisken > 1.f, "EklentiCooldownDegisken", "must be above 1");
+  node.Check(z.stationsFile.empty() || PlainFileName(z.stationsFile), "stations",
+             "must be a plain file name under zones/, ending in .json");
   const auto& m = z.EsyaAcilim_Milestone;
-  node.Check(m.size() == ZoneContent::kMaxCounters, "EsyaAcilim_Milestone",
-             "must hold one milestone for each of the 20 counters a station can have");
+  node.Check(!m.empty() && m.size() <= ZoneContent::kMaxCounters, "EsyaAcilim_Milestone",
+             "must hold 1 to 20 milestones, one for each counter a station can have");
+  // A station opens its first counter when it is built, so that customers find a waiting spot.
+  node.Check(m.empty() || m[0] == 0, "EsyaAcilim_Milestone", "must open the first counter at 0");
   for (std::size_t i = 0; i < m.size(); ++i) {
     node.Check(m[i] >= 0 && (i == 0 || m[i] >= m[i - 1]), "EsyaAcilim_Milestone",
                "must be non-negative and never decrease");
@@ -72,6 +232,15 @@ std::optional<ZoneContent> LoadZoneContent(const std::filesystem::path& dir,
   if (!json) return std::nullopt;
   engine::ContentNode root(*json, name, "", errors);
   ZoneContent out;
+  engine::ContentNode customers = root.Child("customers");
+  out.customers.pooled = customers.Int("pooled");
+  out.customers.hats = customers.Int("hats");
+  out.customers.faces = customers.Int("faces");
+  customers.Check(out.customers.pooled >= 0 && out.customers.pooled <= 250, "pooled",
+                  "must be 0 to 250, the most customers the shop holds");
+  customers.Check(out.customers.hats >= 1, "hats", "must be at least 1");
+  customers.Check(out.customers.faces >= 1, "faces", "must be at least 1");
+  customers.Finish();
   engine::ContentNode floors = root.Child("floors");
   if (floors.raw().is_object()) {
     for (auto it = floors.raw().begin(); it != floors.raw().end(); ++it) {
@@ -82,6 +251,11 @@ std::optional<ZoneContent> LoadZoneContent(const std::filesystem::path& dir,
     out.zones.push_back(ReadZone(z, out.floors));
   if (out.zones.empty()) root.Error("zones", "must list at least one zone");
   root.Finish();
+  for (ZoneInfo& z : out.zones) {
+    if (z.stationsFile.empty()) continue;
+    auto floor = out.floors.find(z.floorId);
+    LoadStations(dir, z, floor == out.floors.end() ? nullptr : &floor->second, errors);
+  }
   if (errors.lines().size() != before) return std::nullopt;
   return out;
 }

@@ -7,7 +7,7 @@ PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config
   # libraries
-  libsqlite3-dev nlohmann-json3-dev libsdl2-dev libcurl4-openssl-dev libssl-dev
+  libsqlite3-dev nlohmann-json3-dev libsdl2-dev libcurl4-openssl-dev libssl-dev librecast-dev
   # HTTPS certificate checks against the system's authorities
   ca-certificates
   # tests and benchmarks (a decimal-comma locale checks that numbers are written locale-free)

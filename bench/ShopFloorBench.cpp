@@ -1,0 +1,117 @@
+// One frame of a busy first-age shop: every station built with all its counters open and 250
+// customers on the floor, walking between the waiting spots, looking and queueing. Measured three
+// ways: the whole frame of the runtime (with the interface's layout and the audio listener), the
+// game's part of it (every component's update, the routines and the path-finding crowd), and the
+// path-finding crowd's step alone.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/MusteriHizmetleri.h"
+#include "core/insan.h"
+#include "engine/Engine.h"
+#include "engine/nav/NavSurface.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct BusyShop {
+  std::filesystem::path dir;
+  engine::ManualClock* clock = nullptr;
+  std::unique_ptr<engine::Runtime> runtime;
+
+  BusyShop() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "brellik-bench-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    engine::ContentErrors errors;
+    auto content = LoadGameContent(engine::ContentDirectory(), errors);
+    if (!content) throw std::runtime_error(errors.Report());
+    {
+      engine::SaveStore save(dir / engine::Runtime::kSaveFileName);
+      for (int k = 0; k < 8; ++k) {
+        const std::string n = std::to_string(k);
+        save.Set("EklentiKuruldu" + n, true);
+        save.Set("EklentiUpgradeSayisi" + n, 60);
+        save.Set("EklentiMilestoneSayisi" + n, 3);
+        save.Set("EklentiSiradakiMileStone" + n, 100);
+      }
+    }
+    auto c =
+        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
+    clock = c.get();
+    engine::RuntimeConfig config;
+    config.dataDir = dir;
+    config.clock = std::move(c);
+    config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
+    runtime = std::make_unique<engine::Runtime>(std::move(config));
+    RegisterScenes(runtime->scenes(), content);
+    runtime->scenes().LoadScene(kLoadingScene);
+    Run(8);
+    auto* registry = runtime->world().FindObjectOfType<MusteriHizmetleri>();
+    if (!registry || MusteriHizmetleri::Urunler.size() != 7) throw std::runtime_error("no shop");
+    for (int i = 0; i < MusteriHizmetleri::kMaxCustomers; ++i) {
+      const float x = -10.f + static_cast<float>(i % 21);
+      registry->OTOBUSBUL({x == 0 ? 2.f : x, 0, i % 2 ? -15.5f : 13.5f});
+    }
+    Run(20);
+  }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i)
+      Frame();
+  }
+  void Frame() {
+    clock->AdvanceSeconds(kFrame);
+    runtime->Frame(kFrame);
+  }
+  ~BusyShop() {
+    runtime.reset();
+    std::filesystem::remove_all(dir);
+  }
+};
+
+void BM_BusyZoneFrame(benchmark::State& state) {
+  BusyShop shop;
+  for (auto _ : state)
+    shop.Frame();
+  state.counters["customers"] =
+      static_cast<double>(shop.runtime->world().FindObjectsOfType<insan>().size());
+  state.counters["queued"] = static_cast<double>(MusteriHizmetleri::GenelSira.size());
+}
+BENCHMARK(BM_BusyZoneFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The game logic and path-finding of that frame: the world's tick.
+void BM_BusyZoneGameLogic(benchmark::State& state) {
+  BusyShop shop;
+  for (auto _ : state) {
+    engine::Time::BeginFrame(kFrame);
+    shop.runtime->world().Tick(engine::Time::deltaTimeD(), engine::Time::frameCount());
+  }
+}
+BENCHMARK(BM_BusyZoneGameLogic)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The path-finding share of that frame: the crowd's step alone, in the same busy state.
+void BM_BusyZoneNavStep(benchmark::State& state) {
+  BusyShop shop;
+  auto* floor = shop.runtime->world().FindObjectOfType<engine::NavSurface>();
+  for (auto _ : state)
+    floor->Step(static_cast<float>(kFrame));
+}
+BENCHMARK(BM_BusyZoneNavStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

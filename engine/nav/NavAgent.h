@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class NavSurface;
+
+// Moves its object over the current NavSurface towards a destination. The agent joins the
+// crowd while it is enabled on an active object and a mesh exists; a destination set before
+// that is kept and walked to once it joins. Moving the object while the agent is enabled
+// places the agent there. Callers decide arrival themselves (by distance to their target): the
+// agent only stops at the end of its path.
+class NavAgent : public Component {
+ public:
+  float speed() const { return speed_; }
+  void set_speed(float metresPerSecond);
+  float acceleration() const { return acceleration_; }
+  void set_acceleration(float metresPerSecond2);
+  float radius() const { return radius_; }
+  void set_radius(float metres);
+
+  // Sets where to walk and asks for a path there; false when the agent is not on a mesh yet
+  // (the destination is kept for when it is).
+  bool SetDestination(Vec3 target);
+  Vec3 destination() const { return destination_; }
+  bool hasDestination() const { return hasDestination_; }
+  // Forgets the destination and comes to a halt.
+  void ResetPath();
+
+  // Stop and go: a stopped agent keeps its destination and decelerates to a halt.
+  bool isStopped() const { return stopped_; }
+  void set_isStopped(bool stopped);
+
+  Vec3 velocity() const;
+  bool isOnNavMesh() const { return slot_ >= 0; }
+  // Places the agent at `position` at once (on the mesh's nearest point).
+  void Warp(Vec3 position);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class NavSurface;
+  float speed_ = 3.5f;
+  float acceleration_ = 8.f;
+  float radius_ = 0.3f;
+  Vec3 destination_{};
+  bool hasDestination_ = false;
+  bool stopped_ = false;
+  int slot_ = -1;  // index in the surface's crowd while on a mesh
+  Handle<NavSurface> surface_;
+  Vec3 written_{};  // the local position the surface last gave the object
+};
+
+}  // namespace engine
