@@ -12,7 +12,28 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
+namespace {
+
+// What the system's display, bus and graphics libraries allocate on SDL's calls they keep for the
+// life of the process, and SDL unloads them at exit, so a leak check (sanitizer builds) could
+// not even name them: it looks past those calls.
+struct SystemLibraryCalls {
+#if defined(__SANITIZE_ADDRESS__)
+  SystemLibraryCalls() {
+    __lsan_disable();
+  }
+  ~SystemLibraryCalls() {
+    __lsan_enable();
+  }
+#endif
+};
+
+}  // namespace
 
 struct DesktopWindow::Impl {
   SDL_Window* window = nullptr;
@@ -68,6 +89,7 @@ bool DesktopWindow::Open(const Settings& settings, std::string* error) {
   // Touch screens send their fingers themselves; the mouse events SDL would make of them are
   // dropped below.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SystemLibraryCalls systemCalls;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SDL_GetError());
   impl_->sdlStarted = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -90,7 +112,10 @@ bool DesktopWindow::Open(const Settings& settings, std::string* error) {
 bool DesktopWindow::PumpEvents(Runtime& runtime) {
   Impl& m = *impl_;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while ([&] {
+    SystemLibraryCalls systemCalls;
+    return SDL_PollEvent(&e);
+  }()) {
     switch (e.type) {
       case SDL_QUIT:
         m.closed = true;
@@ -163,7 +188,10 @@ void DesktopWindow::Frame(Runtime& runtime, double dt, bool present) {
     m.vsync = vsync;
   }
   m.drawer->Draw(runtime.world(), Ui::screenSize());
-  if (present) SDL_RenderPresent(m.renderer);
+  if (present) {
+    SystemLibraryCalls systemCalls;
+    SDL_RenderPresent(m.renderer);
+  }
 }
 
 Bitmap DesktopWindow::Capture(Runtime& runtime) {
@@ -208,7 +236,10 @@ bool DesktopWindow::Run(Runtime& runtime, double seconds,
       }
       if (!ok && error) *error = why;
     }
-    SDL_RenderPresent(m.renderer);
+    {
+      SystemLibraryCalls systemCalls;
+      SDL_RenderPresent(m.renderer);
+    }
     if (done) break;
     // Paced to the game's frame rate (60 until it sets one); a display that waits for its
     // vertical sync has used up the budget already.

@@ -72,6 +72,8 @@ FontLibrary::~FontLibrary() {
     if (font) TTF_CloseFont(font);
   }
   if (ttfStarted_) TTF_Quit();
+  // Nothing else in the game uses fontconfig: its tables go with the fonts.
+  if (fontconfigStarted_) FcFini();
 }
 
 bool FontLibrary::Load(std::string* error) {
@@ -84,7 +86,7 @@ bool FontLibrary::Load(std::string* error) {
   }
   std::string missing;
   auto find = [&](const Wanted& w, FaceFile& out) {
-    if (FcInit()) {
+    if (fontconfigStarted_ || (fontconfigStarted_ = FcInit() != 0)) {
       for (const std::string& family : w.families) {
         if (FindWithFontconfig(family, w.bold, &out.path, &out.index)) {
           out.family = family;

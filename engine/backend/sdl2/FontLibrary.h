@@ -50,6 +50,7 @@ class FontLibrary {
   std::map<std::tuple<int, bool, int>, TTF_Font*> open_;
   std::map<std::pair<int, char32_t>, bool> provides_;
   bool ttfStarted_ = false;
+  bool fontconfigStarted_ = false;
 };
 
 }  // namespace engine
