@@ -42,6 +42,18 @@ class Painter {
     }
   }
 
+  // A soft round light, opaque in the middle and fading out to the edge.
+  void Glow(Rgba c) {
+    const int n = bmp_.width;
+    for (int py = 0; py < n; ++py) {
+      for (int px = 0; px < n; ++px) {
+        float d = std::hypot((px + 0.5f) / n - 0.5f, (py + 0.5f) / n - 0.5f) / 0.5f;
+        float a = std::clamp(1 - d, 0.f, 1.f);
+        if (a > 0) Blend(bmp_.pixel(px, py), c, a * a);
+      }
+    }
+  }
+
   Bitmap Take() { return std::move(bmp_); }
 
  private:
@@ -51,8 +63,7 @@ class Painter {
     float oa = alpha + da * (1 - alpha);
     if (oa <= 0) return;
     auto mix = [&](std::uint8_t dst, std::uint8_t src) {
-      return static_cast<std::uint8_t>(
-          std::lround((src * alpha + dst * da * (1 - alpha)) / oa));
+      return static_cast<std::uint8_t>(std::lround((src * alpha + dst * da * (1 - alpha)) / oa));
     };
     d[0] = mix(d[0], c.r);
     d[1] = mix(d[1], c.g);
@@ -127,6 +138,15 @@ Inside Bar(float x0, float y0, float x1, float y1, float width) {
 
 constexpr Rgba kWhite{255, 255, 255};
 constexpr Rgba kOutline{40, 36, 30, 255};
+constexpr Rgba kGold{250, 200, 60};
+constexpr Rgba kGoldDark{190, 120, 20};
+
+void Coin(Painter& p, Rgba rim, Rgba face) {
+  p.Fill(Circle(0.5f, 0.5f, 0.46f), rim);
+  p.Fill(Circle(0.5f, 0.5f, 0.38f), face);
+}
+
+// --- The currencies and symbols of texts (inline sprites 0 to 8) ---
 
 void DrawMoney(Painter& p) {
   p.Fill(RoundRect(0.04f, 0.2f, 0.96f, 0.8f, 0.08f), {30, 110, 45});
@@ -150,21 +170,21 @@ void DrawAdvert(Painter& p) {
 void DrawParking(Painter& p) {
   p.Fill(RoundRect(0.06f, 0.06f, 0.94f, 0.94f, 0.16f), {40, 90, 200});
   p.Fill(Box(0.33f, 0.22f, 0.45f, 0.8f), kWhite);
-  p.Fill(Minus(RoundRect(0.33f, 0.22f, 0.7f, 0.56f, 0.16f), RoundRect(0.45f, 0.33f, 0.58f, 0.45f, 0.05f)),
+  p.Fill(Minus(RoundRect(0.33f, 0.22f, 0.7f, 0.56f, 0.16f),
+               RoundRect(0.45f, 0.33f, 0.58f, 0.45f, 0.05f)),
          kWhite);
 }
 
-void DrawClock(Painter& p) {
+void DrawSpeed(Painter& p) {
   p.Fill(Circle(0.5f, 0.5f, 0.46f), kOutline);
   p.Fill(Circle(0.5f, 0.5f, 0.38f), {250, 245, 230});
   p.Fill(Bar(0.5f, 0.5f, 0.5f, 0.22f, 0.08f), kOutline);
   p.Fill(Bar(0.5f, 0.5f, 0.7f, 0.6f, 0.08f), kOutline);
 }
 
-void DrawCoin(Painter& p) {
-  p.Fill(Circle(0.5f, 0.5f, 0.46f), {190, 120, 20});
-  p.Fill(Circle(0.5f, 0.5f, 0.38f), {250, 200, 60});
-  p.Fill(Star(0.5f, 0.5f, 0.24f, 0.1f, 5), {190, 120, 20});
+void DrawMcoin(Painter& p) {
+  Coin(p, kGoldDark, kGold);
+  p.Fill(Star(0.5f, 0.5f, 0.24f, 0.1f, 5), kGoldDark);
 }
 
 void DrawBadge(Painter& p) {
@@ -175,10 +195,14 @@ void DrawBadge(Painter& p) {
   p.Fill(Star(0.5f, 0.46f, 0.24f, 0.1f, 5), {255, 210, 0});
 }
 
+void Ticket(Painter& p, Rgba c) {
+  p.Fill(Minus(Minus(RoundRect(0.04f, 0.22f, 0.96f, 0.78f, 0.06f), Circle(0.04f, 0.5f, 0.1f)),
+               Circle(0.96f, 0.5f, 0.1f)),
+         c);
+}
+
 void DrawCoupon(Painter& p) {
-  Inside ticket = Minus(Minus(RoundRect(0.04f, 0.22f, 0.96f, 0.78f, 0.06f), Circle(0.04f, 0.5f, 0.1f)),
-                        Circle(0.96f, 0.5f, 0.1f));
-  p.Fill(ticket, {240, 140, 30});
+  Ticket(p, {240, 140, 30});
   p.Fill(Polygon({{0.42f, 0.36f}, {0.64f, 0.5f}, {0.42f, 0.64f}}), kWhite);
 }
 
@@ -188,12 +212,265 @@ void DrawShovel(Painter& p) {
   p.Fill(Polygon({{0.36f, 0.48f}, {0.52f, 0.64f}, {0.3f, 0.92f}, {0.08f, 0.7f}}), {150, 160, 175});
 }
 
-void DrawPanel(Painter& p) {
-  p.Fill(RoundRect(0, 0, 1, 1, 0.18f), kWhite);
+// --- Buttons and other icons of the pages ---
+
+void Chest(Painter& p, Rgba wood, Rgba band) {
+  p.Fill(RoundRect(0.1f, 0.42f, 0.9f, 0.88f, 0.05f), wood);
+  p.Fill(RoundRect(0.1f, 0.16f, 0.9f, 0.44f, 0.16f), wood);
+  p.Fill(Box(0.1f, 0.4f, 0.9f, 0.48f), band);
+  p.Fill(Box(0.44f, 0.36f, 0.56f, 0.6f), band);
 }
 
+void Card(Painter& p, Rgba c) {
+  p.Fill(RoundRect(0.2f, 0.08f, 0.8f, 0.92f, 0.08f), kOutline);
+  p.Fill(RoundRect(0.25f, 0.13f, 0.75f, 0.87f, 0.06f), c);
+  p.Fill(Star(0.5f, 0.5f, 0.2f, 0.08f, 5), kWhite);
+}
+
+void Token(Painter& p, Rgba face) {
+  Coin(p, {80, 40, 120}, face);
+}
+
+void DrawBonusTokens(Painter& p) {
+  for (int i = 2; i >= 0; --i) {
+    p.Fill(Circle(0.32f + i * 0.18f, 0.5f, 0.28f), {80, 40, 120});
+    p.Fill(Circle(0.32f + i * 0.18f, 0.5f, 0.22f), {170, 110, 230});
+  }
+}
+
+void DrawCardCommon(Painter& p) {
+  Card(p, {150, 155, 160});
+}
+void DrawCardRare(Painter& p) {
+  Card(p, {60, 130, 230});
+}
+void DrawCardEpic(Painter& p) {
+  Card(p, {150, 70, 210});
+}
+void DrawCardLegend(Painter& p) {
+  Card(p, {240, 150, 30});
+}
+void DrawChestNormal(Painter& p) {
+  Chest(p, {150, 95, 50}, {90, 90, 95});
+}
+void DrawChestGolden(Painter& p) {
+  Chest(p, {200, 140, 30}, {255, 225, 110});
+}
+
+void DrawCommander(Painter& p) {
+  p.Fill(RoundRect(0.18f, 0.6f, 0.82f, 0.98f, 0.2f), {70, 95, 60});
+  p.Fill(Circle(0.5f, 0.42f, 0.2f), {240, 200, 160});
+  p.Fill(RoundRect(0.28f, 0.16f, 0.74f, 0.32f, 0.08f), {60, 80, 50});
+  p.Fill(Star(0.5f, 0.8f, 0.08f, 0.035f, 5), kGold);
+}
+
+void DrawDailyGift(Painter& p) {
+  p.Fill(Box(0.14f, 0.4f, 0.86f, 0.9f), {220, 50, 60});
+  p.Fill(Box(0.1f, 0.28f, 0.9f, 0.42f), {240, 80, 80});
+  p.Fill(Box(0.44f, 0.28f, 0.56f, 0.9f), {255, 210, 0});
+  p.Fill(Circle(0.38f, 0.2f, 0.1f), {255, 210, 0});
+  p.Fill(Circle(0.62f, 0.2f, 0.1f), {255, 210, 0});
+}
+
+void DrawEquipment(Painter& p) {
+  p.Fill(Minus(Circle(0.5f, 0.62f, 0.38f), Box(0, 0.62f, 1, 1)), {90, 110, 70});
+  p.Fill(RoundRect(0.06f, 0.58f, 0.94f, 0.7f, 0.05f), {70, 85, 55});
+}
+
+void DrawEvents(Painter& p) {
+  p.Fill(Bar(0.24f, 0.08f, 0.24f, 0.94f, 0.08f), {120, 100, 80});
+  p.Fill(Polygon({{0.28f, 0.1f}, {0.88f, 0.28f}, {0.28f, 0.48f}}), {230, 60, 60});
+}
+
+void DrawExperience(Painter& p) {
+  p.Fill(Star(0.5f, 0.52f, 0.46f, 0.2f, 5), {40, 110, 200});
+  p.Fill(Star(0.5f, 0.52f, 0.34f, 0.15f, 5), {110, 190, 255});
+}
+
+void DrawLadderCoin(Painter& p) {
+  Coin(p, {40, 120, 60}, {110, 200, 120});
+  p.Fill(Bar(0.38f, 0.26f, 0.38f, 0.74f, 0.06f), {40, 120, 60});
+  p.Fill(Bar(0.62f, 0.26f, 0.62f, 0.74f, 0.06f), {40, 120, 60});
+  for (float y : {0.36f, 0.5f, 0.64f})
+    p.Fill(Bar(0.38f, y, 0.62f, y, 0.05f), {40, 120, 60});
+}
+
+void DrawMarket(Painter& p) {
+  p.Fill(Minus(Ring(0.5f, 0.36f, 0.2f, 0.06f), Box(0, 0.36f, 1, 1)), {120, 80, 40});
+  p.Fill(RoundRect(0.16f, 0.36f, 0.84f, 0.92f, 0.06f), {230, 150, 60});
+}
+
+void DrawMedal(Painter& p) {
+  p.Fill(Polygon({{0.3f, 0.04f}, {0.44f, 0.04f}, {0.56f, 0.44f}, {0.42f, 0.44f}}), {200, 50, 60});
+  p.Fill(Polygon({{0.56f, 0.04f}, {0.7f, 0.04f}, {0.58f, 0.44f}, {0.44f, 0.44f}}), {60, 90, 200});
+  p.Fill(Circle(0.5f, 0.64f, 0.3f), kGoldDark);
+  p.Fill(Circle(0.5f, 0.64f, 0.23f), kGold);
+}
+
+void DrawNextShop(Painter& p) {
+  p.Fill(Circle(0.5f, 0.5f, 0.46f), {50, 150, 70});
+  p.Fill(Polygon({{0.5f, 0.18f},
+                  {0.78f, 0.48f},
+                  {0.6f, 0.48f},
+                  {0.6f, 0.8f},
+                  {0.4f, 0.8f},
+                  {0.4f, 0.48f},
+                  {0.22f, 0.48f}}),
+         kWhite);
+}
+
+void DrawOnlineReward(Painter& p) {
+  p.Fill(Circle(0.5f, 0.5f, 0.46f), {50, 150, 70});
+  p.Fill(Circle(0.5f, 0.5f, 0.36f), {250, 245, 230});
+  p.Fill(Bar(0.5f, 0.5f, 0.5f, 0.24f, 0.08f), kOutline);
+  p.Fill(Bar(0.5f, 0.5f, 0.68f, 0.58f, 0.08f), kOutline);
+}
+
+void DrawOperations(Painter& p) {
+  p.Fill(Ring(0.5f, 0.5f, 0.4f, 0.08f), {200, 50, 50});
+  for (auto [x0, y0, x1, y1] : {std::array<float, 4>{0.5f, 0.02f, 0.5f, 0.3f},
+                                {0.5f, 0.7f, 0.5f, 0.98f},
+                                {0.02f, 0.5f, 0.3f, 0.5f},
+                                {0.7f, 0.5f, 0.98f, 0.5f}})
+    p.Fill(Bar(x0, y0, x1, y1, 0.08f), {200, 50, 50});
+  p.Fill(Circle(0.5f, 0.5f, 0.07f), {200, 50, 50});
+}
+
+void DrawOrders(Painter& p) {
+  p.Fill(RoundRect(0.18f, 0.1f, 0.82f, 0.94f, 0.06f), {170, 120, 70});
+  p.Fill(Box(0.25f, 0.2f, 0.75f, 0.88f), {250, 248, 240});
+  p.Fill(RoundRect(0.36f, 0.04f, 0.64f, 0.18f, 0.04f), {120, 120, 125});
+  for (float y : {0.36f, 0.52f, 0.68f})
+    p.Fill(Bar(0.33f, y, 0.67f, y, 0.05f), {120, 120, 125});
+}
+
+void DrawPoliceCoin(Painter& p) {
+  Coin(p, {30, 60, 140}, {80, 130, 220});
+  p.Fill(Star(0.5f, 0.5f, 0.24f, 0.1f, 5), kGold);
+}
+
+void DrawPromotion(Painter& p) {
+  p.Fill(Polygon({{0.16f, 0.38f}, {0.8f, 0.12f}, {0.8f, 0.88f}, {0.16f, 0.62f}}), {230, 120, 40});
+  p.Fill(Box(0.08f, 0.38f, 0.2f, 0.62f), {200, 90, 30});
+  p.Fill(Bar(0.3f, 0.64f, 0.38f, 0.86f, 0.1f), {200, 90, 30});
+}
+
+void DrawSettings(Painter& p) {
+  p.Fill(Minus(Star(0.5f, 0.5f, 0.46f, 0.34f, 8), Circle(0.5f, 0.5f, 0.14f)), {190, 195, 200});
+}
+
+void DrawShootingRange(Painter& p) {
+  p.Fill(Circle(0.5f, 0.5f, 0.46f), {220, 50, 50});
+  p.Fill(Circle(0.5f, 0.5f, 0.34f), kWhite);
+  p.Fill(Circle(0.5f, 0.5f, 0.22f), {220, 50, 50});
+  p.Fill(Circle(0.5f, 0.5f, 0.1f), kWhite);
+}
+
+void DrawShop(Painter& p) {
+  p.Fill(Box(0.14f, 0.44f, 0.86f, 0.9f), {240, 235, 220});
+  p.Fill(Box(0.4f, 0.6f, 0.6f, 0.9f), {120, 80, 40});
+  for (int i = 0; i < 4; ++i) {
+    Rgba c = i % 2 == 0 ? Rgba{220, 50, 60} : Rgba{250, 250, 250};
+    float x = 0.08f + i * 0.21f;
+    p.Fill(RoundRect(x, 0.16f, x + 0.21f, 0.46f, 0.06f), c);
+  }
+}
+
+void DrawStarterPack(Painter& p) {
+  p.Fill(RoundRect(0.1f, 0.3f, 0.9f, 0.9f, 0.06f), {60, 130, 230});
+  p.Fill(Box(0.1f, 0.3f, 0.9f, 0.42f), {40, 90, 180});
+  p.Fill(Star(0.5f, 0.62f, 0.2f, 0.08f, 5), kGold);
+}
+
+void DrawTicket(Painter& p) {
+  Ticket(p, {60, 160, 90});
+  p.Fill(Star(0.5f, 0.5f, 0.16f, 0.07f, 5), kWhite);
+}
+
+void DrawToken2x(Painter& p) {
+  Token(p, {170, 110, 230});
+  p.Fill(
+      Polygon(
+          {{0.3f, 0.3f}, {0.5f, 0.5f}, {0.3f, 0.7f}, {0.3f, 0.58f}, {0.42f, 0.5f}, {0.3f, 0.42f}}),
+      kWhite);
+  p.Fill(
+      Polygon(
+          {{0.5f, 0.3f}, {0.7f, 0.5f}, {0.5f, 0.7f}, {0.5f, 0.58f}, {0.62f, 0.5f}, {0.5f, 0.42f}}),
+      kWhite);
+}
+
+void DrawToken5x(Painter& p) {
+  Token(p, {230, 110, 170});
+  p.Fill(Star(0.5f, 0.5f, 0.26f, 0.11f, 5), kWhite);
+}
+
+void DrawTokenCash(Painter& p) {
+  Token(p, {110, 200, 120});
+  p.Fill(RoundRect(0.26f, 0.36f, 0.74f, 0.64f, 0.04f), {30, 110, 45});
+}
+
+void DrawTokenSpeed(Painter& p) {
+  Token(p, {250, 200, 60});
+  p.Fill(Polygon({{0.56f, 0.18f},
+                  {0.32f, 0.54f},
+                  {0.48f, 0.54f},
+                  {0.42f, 0.82f},
+                  {0.68f, 0.44f},
+                  {0.52f, 0.44f}}),
+         kWhite);
+}
+
+void DrawLogo(Painter& p) {
+  p.Fill(Polygon({{0.1f, 0.06f}, {0.9f, 0.06f}, {0.9f, 0.5f}, {0.5f, 0.96f}, {0.1f, 0.5f}}),
+         {60, 80, 50});
+  p.Fill(Polygon({{0.17f, 0.12f}, {0.83f, 0.12f}, {0.83f, 0.48f}, {0.5f, 0.87f}, {0.17f, 0.48f}}),
+         {110, 140, 80});
+  p.Fill(Star(0.5f, 0.44f, 0.28f, 0.12f, 5), kGold);
+}
+
+// --- Plain white figures that interface images tint with their colour ---
+
+void DrawPanel(Painter& p) {
+  p.Fill(RoundRect(0, 0, 1, 1, 0.12f), kWhite);
+}
+void DrawChip(Painter& p) {
+  p.Fill(RoundRect(0, 0, 1, 1, 0.3f), kWhite);
+}
+void DrawBar(Painter& p) {
+  p.Fill(RoundRect(0, 0, 1, 1, 0.06f), kWhite);
+}
+void DrawButtonRound(Painter& p) {
+  p.Fill(RoundRect(0, 0, 1, 1, 0.28f), kWhite);
+}
+void DrawButtonTab(Painter& p) {
+  p.Fill(RoundRect(0.02f, 0.02f, 0.98f, 0.98f, 0.18f), kWhite);
+}
+void DrawButtonWide(Painter& p) {
+  p.Fill(RoundRect(0, 0.1f, 1, 0.9f, 0.22f), kWhite);
+}
 void DrawCircle(Painter& p) {
   p.Fill(Circle(0.5f, 0.5f, 0.5f), kWhite);
+}
+
+void DrawButtonClose(Painter& p) {
+  Inside cross = [](float x, float y) {
+    return Bar(0.32f, 0.32f, 0.68f, 0.68f, 0.12f)(x, y) ||
+           Bar(0.68f, 0.32f, 0.32f, 0.68f, 0.12f)(x, y);
+  };
+  p.Fill(Minus(Circle(0.5f, 0.5f, 0.48f), cross), kWhite);
+}
+
+void DrawBalloon(Painter& p) {
+  p.Fill(RoundRect(0.04f, 0.04f, 0.96f, 0.74f, 0.2f), kWhite);
+  p.Fill(Polygon({{0.36f, 0.7f}, {0.64f, 0.7f}, {0.5f, 0.96f}}), kWhite);
+}
+
+void DrawGlow(Painter& p) {
+  p.Glow(kWhite);
+}
+
+void DrawConfetti(Painter& p) {
+  p.Fill(Polygon({{0.2f, 0.1f}, {0.9f, 0.4f}, {0.8f, 0.9f}, {0.1f, 0.6f}}), kWhite);
 }
 
 struct IconDef {
@@ -202,26 +479,67 @@ struct IconDef {
 };
 
 // Inline sprites 0 to 8 are the first nine, in that order.
-constexpr std::array<IconDef, 11> kIcons{{
-    {"money", DrawMoney},
-    {"crystal", DrawCrystal},
-    {"advert", DrawAdvert},
-    {"parking", DrawParking},
-    {"clock", DrawClock},
-    {"coin", DrawCoin},
-    {"badge", DrawBadge},
-    {"coupon", DrawCoupon},
-    {"shovel", DrawShovel},
+constexpr IconDef kIcons[] = {
+    {"icon_money", DrawMoney},
+    {"icon_crystal", DrawCrystal},
+    {"icon_advert", DrawAdvert},
+    {"icon_parking", DrawParking},
+    {"icon_speed", DrawSpeed},
+    {"icon_mcoin", DrawMcoin},
+    {"icon_badge", DrawBadge},
+    {"icon_coupon", DrawCoupon},
+    {"icon_shovel", DrawShovel},
+    {"icon_bonus_tokens", DrawBonusTokens},
+    {"icon_cardchest_common", DrawCardCommon},
+    {"icon_cardchest_rare", DrawCardRare},
+    {"icon_cardchest_epic", DrawCardEpic},
+    {"icon_cardchest_legend", DrawCardLegend},
+    {"icon_chest_normal", DrawChestNormal},
+    {"icon_chest_golden", DrawChestGolden},
+    {"icon_commander", DrawCommander},
+    {"icon_daily_gift", DrawDailyGift},
+    {"icon_equipment", DrawEquipment},
+    {"icon_events", DrawEvents},
+    {"icon_experience", DrawExperience},
+    {"icon_ladder_coin", DrawLadderCoin},
+    {"icon_market", DrawMarket},
+    {"icon_medal", DrawMedal},
+    {"icon_next_shop", DrawNextShop},
+    {"icon_online_reward", DrawOnlineReward},
+    {"icon_operations", DrawOperations},
+    {"icon_orders", DrawOrders},
+    {"icon_police_coin", DrawPoliceCoin},
+    {"icon_promotion", DrawPromotion},
+    {"icon_settings", DrawSettings},
+    {"icon_shooting_range", DrawShootingRange},
+    {"icon_shop", DrawShop},
+    {"icon_starter_pack", DrawStarterPack},
+    {"icon_ticket", DrawTicket},
+    {"icon_token_2x", DrawToken2x},
+    {"icon_token_5x", DrawToken5x},
+    {"icon_token_cash", DrawTokenCash},
+    {"icon_token_speed", DrawTokenSpeed},
+    {"logo", DrawLogo},
     {"panel", DrawPanel},
+    {"chip", DrawChip},
+    {"bar", DrawBar},
+    {"button_round", DrawButtonRound},
+    {"button_tab", DrawButtonTab},
+    {"button_wide", DrawButtonWide},
+    {"button_close", DrawButtonClose},
+    {"badge", DrawCircle},
     {"circle", DrawCircle},
-}};
+    {"balloon", DrawBalloon},
+    {"glow", DrawGlow},
+    {"confetti", DrawConfetti},
+};
 constexpr int kInlineSprites = 9;
 
 }  // namespace
 
 std::string_view Icons::ForInlineSprite(int index) {
   if (index < 0 || index >= kInlineSprites) return {};
-  return kIcons[static_cast<std::size_t>(index)].name;
+  return kIcons[index].name;
 }
 
 const std::vector<std::string_view>& Icons::Names() {

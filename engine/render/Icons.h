@@ -22,9 +22,10 @@ struct Bitmap {
 };
 
 // The game's own icons, drawn in code from simple figures: the currencies and symbols that texts
-// show inline (money, crystal, advert, parking, clock, special coin, badge, advert coupon,
-// shovel) and the plain figures interface images use (panel, circle). Interface images name them
-// in Image::sprite; a white figure takes the image's colour.
+// show inline (money, crystal, advert, parking, speed, special coin, badge, advert coupon,
+// shovel), the icons of the pages' buttons ("icon_..."), the game's logo, and plain white figures
+// that interface images tint with their colour (panel, chip, bar, the button shapes, badge,
+// circle, balloon, glow, confetti). Interface images and particles name them in their sprite.
 class Icons {
  public:
   // The icon a text's <sprite=N> shows; empty for an index the game has no icon for.

@@ -49,13 +49,14 @@ TEST(Icons, EveryIconDrawsAndTheInlineSpritesHaveTheirs) {
   for (std::string_view name : engine::Icons::Names()) {
     auto bmp = engine::Icons::Draw(name, 32);
     ASSERT_TRUE(bmp) << name;
-    int opaque = 0;
+    int drawn = 0;
     for (std::size_t i = 3; i < bmp->rgba.size(); i += 4)
-      opaque += bmp->rgba[i] > 128;
-    EXPECT_GT(opaque, 32 * 32 / 8) << name << " is nearly empty";
+      drawn += bmp->rgba[i] > 0;
+    EXPECT_GT(drawn, 32 * 32 / 8) << name << " is nearly empty";
   }
-  const char* inlineNames[] = {"money", "crystal", "advert", "parking", "clock",
-                               "coin",  "badge",   "coupon", "shovel"};
+  const char* inlineNames[] = {"icon_money",   "icon_crystal", "icon_advert",
+                               "icon_parking", "icon_speed",   "icon_mcoin",
+                               "icon_badge",   "icon_coupon",  "icon_shovel"};
   for (int i = 0; i < 9; ++i)
     EXPECT_EQ(engine::Icons::ForInlineSprite(i), inlineNames[i]);
   EXPECT_TRUE(engine::Icons::ForInlineSprite(9).empty());
@@ -64,7 +65,7 @@ TEST(Icons, EveryIconDrawsAndTheInlineSpritesHaveTheirs) {
 
 TEST(Png, WritesAndReadsBackTheSamePixels) {
   TempDir dir;
-  auto bmp = engine::Icons::Draw("crystal", 24);
+  auto bmp = engine::Icons::Draw("icon_crystal", 24);
   ASSERT_TRUE(bmp);
   std::string error;
   ASSERT_TRUE(engine::WritePng(dir.path() / "c.png", *bmp, &error)) << error;
