@@ -1,7 +1,8 @@
 // Frame time of the game in its window: the shop booted and running, a page open, each frame the
 // window's events, the game's frame, the drawing of the world and the interface, and the
 // presentation. Needs a display; on a machine without one run it under a virtual display:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/brellik_bench --benchmark_filter=Window
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/brellik_bench
+//   --benchmark_filter=Window
 // Reported: the median and the 99th percentile of the frame times, in milliseconds, with SDL's
 // software renderer and with the default (graphics) one.
 
@@ -33,7 +34,8 @@ struct WindowGame {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "brellik-bench-XXXXXX").string();
     dir = mkdtemp(pattern.data());
-    auto c = std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
+    auto c =
+        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
     clock = c.get();
     engine::RuntimeConfig config;
     config.dataDir = dir;
@@ -52,7 +54,8 @@ struct WindowGame {
 
 void BM_WindowFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("needs a display (run under xvfb-run, see the top of WindowFrameBench.cpp)");
+    state.SkipWithError(
+        "needs a display (run under xvfb-run, see the top of WindowFrameBench.cpp)");
     return;
   }
   WindowGame game;

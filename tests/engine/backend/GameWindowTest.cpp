@@ -64,8 +64,8 @@ TEST_F(GameWindowTest, TheScreenshotFlagWritesThePictureOfTheWindow) {
   const auto png = dir.path() / "shot.png";
   // The software renderer, as in the other window tests: a virtual display has no graphics card.
   const std::string command = "SDL_RENDER_DRIVER=software " + std::string(BRELLIK_BINARY) +
-                              " --seconds 4 --screenshot '" +
-                              png.string() + "' --data-dir '" + dir.path().string() + "'";
+                              " --seconds 4 --screenshot '" + png.string() + "' --data-dir '" +
+                              dir.path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::string error;
   auto shot = engine::ReadPng(png, &error);
@@ -83,13 +83,20 @@ struct ScriptCase {
   const char* family;
 };
 
-class LanguageWindowTest : public GameWindowTest, public ::testing::WithParamInterface<ScriptCase> {};
+class LanguageWindowTest : public GameWindowTest,
+                           public ::testing::WithParamInterface<ScriptCase> {};
 
 TEST_P(LanguageWindowTest, EveryTextOfTheTableIsSetInTheFaceOfItsScript) {
   const ScriptCase c = GetParam();
-  TestGame game;
+  TestGame::Setup setup;
+  // A player who chose the language in the settings earlier.
+  setup.prepareSave = [&](engine::SaveStore& s) {
+    s.Set("ilkgiris", 1);
+    s.Set("Language", c.language);
+  };
+  TestGame game(setup);
   game.LaunchToShop();
-  GameManager::Language = c.language;
+  ASSERT_EQ(GameManager::Language, c.language);
   Open();
 
   engine::Object* canvas = engine::NewObject("LanguageSheet");
@@ -123,14 +130,15 @@ TEST_P(LanguageWindowTest, EveryTextOfTheTableIsSetInTheFaceOfItsScript) {
   EXPECT_GT(inScript, 50) << "much of the table is in the language's own script";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest,
-                         ::testing::Values(ScriptCase{7, engine::FontScript::Arabic, "Noto Nastaliq Urdu"},
-                                           ScriptCase{8, engine::FontScript::Han, "Noto Sans CJK SC"},
-                                           ScriptCase{3, engine::FontScript::Latin, "Noto Sans"}),
-                         [](const auto& info) {
-                           return std::string(info.param.language == 7   ? "Urdu"
-                                              : info.param.language == 8 ? "Chinese"
-                                                                         : "Russian");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageWindowTest,
+    ::testing::Values(ScriptCase{7, engine::FontScript::Arabic, "Noto Nastaliq Urdu"},
+                      ScriptCase{8, engine::FontScript::Han, "Noto Sans CJK SC"},
+                      ScriptCase{3, engine::FontScript::Latin, "Noto Sans"}),
+    [](const auto& info) {
+      return std::string(info.param.language == 7   ? "Urdu"
+                         : info.param.language == 8 ? "Chinese"
+                                                    : "Russian");
+    });
 
 }  // namespace
