@@ -77,7 +77,12 @@ void BM_WindowFrame(benchmark::State& state) {
     state.SkipWithError("the shop did not boot");
     return;
   }
-  // PAGE
+  // The settings page, over the shop.
+  if (auto* pages = game.runtime->world().FindObjectOfType<PageReferences>()) pages->PageAc_Menu();
+  if (!GameManager::PageAcildi) {
+    state.SkipWithError("the settings page did not open");
+    return;
+  }
   // The frame's own cost, not the wait for the display's refresh.
   engine::Screen::set_vSyncCount(0);
   for (int i = 0; i < 120; ++i)  // settle: textures and layouts made once

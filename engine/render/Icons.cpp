@@ -537,6 +537,21 @@ constexpr int kInlineSprites = 9;
 
 }  // namespace
 
+float Icons::SliceBorder(std::string_view name) {
+  // Each border holds the figure's corner radius (see the Draw functions above).
+  struct Sliced {
+    std::string_view name;
+    float border;
+  };
+  static constexpr Sliced kSliced[] = {{"panel", 0.12f},     {"chip", 0.3f},
+                                       {"bar", 0.06f},       {"button_round", 0.28f},
+                                       {"button_tab", 0.2f}, {"button_wide", 0.32f}};
+  for (const Sliced& s : kSliced) {
+    if (s.name == name) return s.border;
+  }
+  return 0;
+}
+
 std::string_view Icons::ForInlineSprite(int index) {
   if (index < 0 || index >= kInlineSprites) return {};
   return kIcons[index].name;

@@ -32,6 +32,10 @@ class Icons {
   static std::string_view ForInlineSprite(int index);
   // Every icon name, in a fixed order.
   static const std::vector<std::string_view>& Names();
+  // For a plain figure that stretches to any rectangle (panels, chips, bars, buttons): the part of
+  // each side, as a fraction of the icon, that holds its rounded corner and keeps its shape when
+  // stretched (drawn in nine slices). 0 for icons that scale as a whole.
+  static float SliceBorder(std::string_view name);
   // The icon drawn into a square of `size` pixels; nullopt for a name that is not an icon.
   static std::optional<Bitmap> Draw(std::string_view name, int size);
 };

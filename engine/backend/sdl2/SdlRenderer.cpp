@@ -234,6 +234,26 @@ void SdlRenderer::DrawImage(const engine::DrawItem& item, const Rect& rect) {
   SDL_SetTextureColorMod(icon->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(icon->texture, c.a);
   const Rect& uv = image.uvRect;
+  const float border = Icons::SliceBorder(image.sprite);
+  if (border > 0 && uv == Rect{0, 0, 1, 1}) {
+    // Nine slices: the corners keep their size, the edges and the middle stretch.
+    const int tb = static_cast<int>(std::lround(border * icon->width));
+    const float db = std::min(border * std::min(rect.width, rect.height) * 1.0f,
+                              std::min(rect.width, rect.height) / 2);
+    const int src[4] = {0, tb, icon->width - tb, icon->width};
+    const float dx[4] = {rect.x, rect.x + db, rect.xMax() - db, rect.xMax()};
+    const float top = screenHeight_ - rect.yMax();
+    const float dy[4] = {top, top + db, top + rect.height - db, top + rect.height};
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        SDL_Rect s{src[i], src[j], src[i + 1] - src[i], src[j + 1] - src[j]};
+        SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+        if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0)
+          SDL_RenderCopyF(renderer_, icon->texture, &s, &d);
+      }
+    }
+    return;
+  }
   if (uv == Rect{0, 0, 1, 1} || uv.width <= 0 || uv.height <= 0) {
     SDL_FRect dst{rect.x, screenHeight_ - rect.yMax(), rect.width, rect.height};
     SDL_RenderCopyF(renderer_, icon->texture, nullptr, &dst);
