@@ -27,7 +27,8 @@ void Subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
 
 }  // namespace
 
-std::vector<Rect> VisibleRegions(const Rect& area, const Rect& clip, const std::vector<Rect>& holes) {
+std::vector<Rect> VisibleRegions(const Rect& area, const Rect& clip,
+                                 const std::vector<Rect>& holes) {
   std::vector<Rect> regions;
   Rect start = area.Intersect(clip);
   if (Empty(start)) return regions;

@@ -106,8 +106,8 @@ std::vector<Face> RoundFaces(const Transform& t, const Shape& s, bool withSides)
   for (int i = 0; i < kRoundSegments; ++i) {
     int j = (i + 1) % kRoundSegments;
     float a = 2 * static_cast<float>(M_PI) * (i + 0.5f) / kRoundSegments;
-    faces.push_back({{bottom[i], bottom[j], top[j], top[i]},
-                     r * Vec3{std::cos(a), 0, std::sin(a)}});
+    faces.push_back(
+        {{bottom[i], bottom[j], top[j], top[i]}, r * Vec3{std::cos(a), 0, std::sin(a)}});
   }
   return faces;
 }

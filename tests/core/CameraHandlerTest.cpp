@@ -155,7 +155,8 @@ TEST_F(CameraTest, ClickingAnAreaFliesThereAtZoomTwentyFourAndClosingZoomsBackOu
   EXPECT_NEAR(pos().z, look.z - handler->oynattest.y, 0.01f);
   EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 1) << "full scale while an area is focused";
 
-  const Vec3 home{engine::Clamp(handler->_MainCameraPos.x, handler->minX, handler->maxX), CH::kHeight,
+  const Vec3 home{engine::Clamp(handler->_MainCameraPos.x, handler->minX, handler->maxX),
+                  CH::kHeight,
                   engine::Clamp(handler->_MainCameraPos.z, handler->minZ, handler->maxZ)};
   const float awayAtClose = Vec3::Distance(pos(), home);
   CloseAreaPage();

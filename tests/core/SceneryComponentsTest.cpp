@@ -127,8 +127,8 @@ TEST_F(SceneryTest, ContentOptimizerKeepsOnlyTheEntriesWithinTheView) {
   };
   const Case cases[] = {{0, true}, {800, true}, {400, true}, {-1, false}, {801, false}};
   for (const Case& c : cases) {
-    Object* e = scene.Element(canvas, "Entry" + std::to_string(c.above), {0, c.above - 400},
-                              {100, 50});
+    Object* e =
+        scene.Element(canvas, "Entry" + std::to_string(c.above), {0, c.above - 400}, {100, 50});
     opt->items.push_back(e);
   }
   scene.Frame();

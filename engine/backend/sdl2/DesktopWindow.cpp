@@ -251,6 +251,10 @@ bool DesktopWindow::Run(Runtime& runtime, double seconds,
       if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
   }
+  if (screenshot && !(seconds > 0 && Time::time() >= seconds)) {
+    ok = false;
+    if (error) *error = "the window was closed before the screenshot was taken";
+  }
   // Closing the window is leaving the game: the game saves what it keeps on a pause.
   runtime.SetPaused(true);
   return ok;
