@@ -9,7 +9,7 @@
 std::string Usage() {
   std::string usage =
       "usage: brellik [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--check-content]\n"
-      "               [--config FILE] [SETTING FLAGS]\n"
+      "               [--config FILE] [SETTING FLAGS] [--screenshot FILE]\n"
       "  (no flags)        open the game window\n"
       "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
       "                    and print one JSON line of the game state at the end\n"
@@ -19,7 +19,8 @@ std::string Usage() {
       ")\n"
       "  --seed N          seed of the random draws\n"
       "  --check-content   load and check content/ and exit (non-zero on any error)\n"
-      "  --config FILE     deployment settings (JSON; default: config.json in the data folder)\n";
+      "  --config FILE     deployment settings (JSON; default: config.json in the data folder)\n"
+      "  --screenshot FILE after --seconds N in the window, write it to FILE (PNG) and exit\n";
   for (const SettingKey& k : SettingKeys()) {
     std::string flag = std::string("  ") + k.flag + " V";
     flag.resize(std::max<std::size_t>(flag.size() + 1, 20), ' ');
@@ -67,6 +68,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value(i);
       if (!v) return std::nullopt;
       o.dataDir = *v;
+    } else if (a == "--screenshot") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      o.screenshot = *v;
     } else if (a == "--seed") {
       auto v = value(i);
       if (!v) return std::nullopt;
@@ -93,6 +98,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.headless && o.seconds <= 0) {
     *error = "--headless needs --seconds N";
+    return std::nullopt;
+  }
+  if (o.screenshot && (o.headless || o.seconds <= 0)) {
+    *error = "--screenshot needs --seconds N and the window (not --headless)";
     return std::nullopt;
   }
   return o;

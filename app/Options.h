@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::filesystem::path> configFile;
   // Deployment settings given as flags (key, value), applied over the configuration file.
   std::vector<std::pair<std::string, std::string>> settings;
+  std::optional<std::filesystem::path> screenshot;  // PNG of the window after --seconds
   bool help = false;
 };
 

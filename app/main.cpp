@@ -73,10 +73,13 @@ int main(int argc, char** argv) {
   if (options->headless) return RunHeadless(runtime, *headlessClock, options->seconds);
 
   engine::DesktopWindow window;
-  if (!window.Open("Brellik", &error)) {
+  if (!window.Open({}, &error)) {
     std::cerr << "brellik: cannot open a window: " << error << "\n";
     return 1;
   }
-  window.Run(runtime, options->seconds);
+  if (!window.Run(runtime, options->seconds, options->screenshot, &error)) {
+    std::cerr << "brellik: " << error << "\n";
+    return 1;
+  }
   return 0;
 }

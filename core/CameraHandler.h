@@ -1,32 +1,31 @@
 #pragma once
 
 #include "core/GameManager.h"
-#include "engine/math/Vec.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/Object.h"
+#include "engine/Engine.h"
 #include "engine/ui/Camera.h"
 
-// The shop camera. Its statics are the click guard that every tap on the world and every page
-// opening consults (no drag in progress, no page open, more than 0.2 s since the last page close
-// or area click) and the requests pages and clickable areas make of the camera.
+// The shop camera: one orthographic camera seen from above that the player drags with one finger
+// and zooms with two; it flies to a clicked area and zooms back when its page closes, follows the
+// tutorial's target, and holds fixed poses in the operation area. Its statics are the click guard
+// that every tap on the world and every page opening consults (no drag in progress, no area just
+// clicked, more than 0.2 s since the last page close or area click) and carry the camera requests
+// of pages, clickable objects and the tutorial.
 class CameraHandler : public engine::Component {
  public:
-  // A drag or pinch is in progress; taps on the world are ignored while it is set.
+  // Every move puts the camera at this height.
+  static constexpr float kHeight = 110;
+  static constexpr float kFocusZoom = 24;
+  static constexpr float kOperationZoom = 14;
+  static constexpr float kMinZoom = 18, kMaxZoom = 46;
+
   static inline bool flag = false;
-  // Seconds since the last page close or area click; taps on the world count only above 0.2.
-  static inline float lokasyonclicktimer = 0;
-  // An area was clicked: the camera flies to _OdakNoktasi and zooms in.
   static inline bool BolgeTiklandi = false;
+  static inline float lokasyonclicktimer = 0;
   static inline engine::Vec3 _OdakNoktasi{};
-  // The zoom to return to.
   static inline float KayitliOrthoSize = 37;
-  // A zoom-back after a page close is running.
   static inline bool yirmibes = false;
-  // Tutorial mode: no drag or pinch; the camera is driven to _GuidePos.
   static inline bool OzgurceGezemez = false;
   static inline engine::Vec3 _GuidePos{};
-  // Seconds since the process started.
   static inline float movetimer = 0;
 
   // The click guard every clickable object of the world asks before it reacts to a tap.
@@ -34,37 +33,46 @@ class CameraHandler : public engine::Component {
     return !GameManager::PageAcildi && !flag && lokasyonclicktimer > 0.2f;
   }
 
+  // The camera of child 0, taken (and detached) when the scene starts.
   engine::Handle<engine::Camera> _camera;
-  engine::Handle<engine::Object> _OperasyonCameraPos;
-  engine::Vec3 _MainCameraPos{};
   float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  // Subtracted from a focus point's x and z (as x, y) to get the camera position that shows it.
+  engine::Vec2 oynattest{};
+  engine::Handle<engine::Object> _OperasyonCameraPos;
+  engine::Handle<engine::Object> _OperasyonSavastayimCameraPos;
+  engine::Vec3 _MainCameraPos{};
+  float speed2 = 2;
+  float zoomSpeed = 0.1f;
+  float minOrthoSize = 18;
+  float maxOrthoSize = 46;
 
-  // To the operation area's pose at zoom 14, remembering where the shop view was.
-  void GoOperationPos() {
-    engine::Camera* cam = _camera.get();
-    if (!cam) return;
-    _MainCameraPos = cam->transform().position();
-    if (_OperasyonCameraPos)
-      cam->transform().set_position(_OperasyonCameraPos->transform().position());
-    cam->orthographicSize = 14;
-  }
-  // Back to the remembered shop view and zoom.
-  void MainAreaReturn() {
-    engine::Camera* cam = _camera.get();
-    if (!cam) return;
-    cam->transform().set_position(_MainCameraPos);
-    cam->orthographicSize = KayitliOrthoSize;
-  }
+  engine::Vec3 touchStart{};
+  engine::Vec3 direction{};
+  engine::Vec3 newdirection{};
+  bool yeralindi = false;
+  bool isZooming = false;
+  float flagtimer = 0;
+  float timertozoomout = 0;
+  engine::Vec3 hedefnokta{};
+  float lerpValue = 0;
 
-  static void ResetStatics() {
-    flag = false;
-    lokasyonclicktimer = 0;
-    BolgeTiklandi = false;
-    _OdakNoktasi = {};
-    KayitliOrthoSize = 37;
-    yirmibes = false;
-    OzgurceGezemez = false;
-    _GuidePos = {};
-    movetimer = 0;
-  }
+  void Start() override;
+  void Update() override;
+
+  // Entering the operation area: remember the shop position, take the area's pose at zoom 14.
+  void GoOperationPos();
+  // Leaving it: back to the remembered shop position and zoom.
+  void MainAreaReturn();
+
+  static void ResetStatics();
+
+ private:
+  void FlyTo(engine::Vec3 target, float fraction);
+  void Drag();
+  void Pinch();
+  engine::Vec3 WorldPointUnder(engine::Vec2 screenPoint) const;
 };
+
+// The drawing's render scale at a zoom: full while an area is focused or a page is open, and
+// lowered for the wide views that draw the most.
+float CameraRenderScale(float zoom, bool focusedOrPageOpen);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
 #include "events/EventTimers.h"
@@ -12,18 +14,9 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   managerObject->AddComponent<EventTimers>();
   w.CreateObject("GPManager")->AddComponent<GPManager>();
 
-  engine::Object* cameraObject = w.CreateObject("Main Camera");
-  cameraObject->set_tag("MainCamera");
-  auto* camera = cameraObject->AddComponent<CameraHandler>();
-  // The camera itself, high over the floor and looking at its middle from the shop's angle.
-  engine::Object* lens = w.CreateObject("Camera", cameraObject);
-  lens->set_tag("MainCamera");
-  lens->transform().set_localPosition({-59, 110, -84});
-  lens->transform().set_localEulerAngles({47, 35, 0});
-  auto* view = lens->AddComponent<engine::Camera>();
-  view->orthographicSize = CameraHandler::KayitliOrthoSize;
-  camera->_camera = view;
-  camera->_MainCameraPos = lens->transform().position();
+  CameraHandler* camera = BuildCamera(w);
+  engine::Object* cameraObject = camera->gameObject()->GetChild(0);
+  engine::Camera* view = cameraObject->GetComponent<engine::Camera>();
 
   engine::Object* zones = w.CreateObject("Bolumler");
   for (const ZoneInfo& info : content.zones.zones) {
@@ -32,5 +25,9 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   }
 
   BuildShopFloor(w, content.zones.customers);
+  const auto& all = content.zones.zones;
+  const auto age = static_cast<std::size_t>(
+      std::clamp(GameManager::BulunduguBolum - 1, 0, static_cast<int>(all.size()) - 1));
+  BuildScenery(w, content.zones.FloorOf(all[age]));
   BuildHud(w, *gm, content, camera, view);
 }

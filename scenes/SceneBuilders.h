@@ -30,6 +30,11 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
 void BuildShopFloor(engine::World& w, const CustomerLook& look);
 // One customer object, inactive, under `parent`: the template of every customer.
 engine::Object* BuildCustomer(engine::World& w, engine::Object* parent, const CustomerLook& look);
+// The shop camera: the handler, with the camera as its child 0 in the shop view, and the poses of
+// the operation area.
+CameraHandler* BuildCamera(engine::World& w);
+// The land, water, road, shop floor and walls around the zones, with their looks.
+void BuildScenery(engine::World& w, const FloorLayout& floor);
 
 // The sound player of the loading scene with its six sources.
 void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);

@@ -73,10 +73,12 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
   level->EklentiCooldownDegisken = info.EklentiCooldownDegisken;
   level->Bolumismi = info.name;
   level->EsyaAcilim_Milestone = info.EsyaAcilim_Milestone;
-  level->CameraminX = floor.cameraMinX;
-  level->CameramaxX = floor.cameraMaxX;
-  level->CameraminZ = floor.cameraMinZ;
-  level->CameramaxZ = floor.cameraMaxZ;
+  // The content bounds the ground point at the centre of the view; the camera stands back from
+  // it by its offset.
+  level->CameraminX = floor.cameraMinX - camera->oynattest.x;
+  level->CameramaxX = floor.cameraMaxX - camera->oynattest.x;
+  level->CameraminZ = floor.cameraMinZ - camera->oynattest.y;
+  level->CameramaxZ = floor.cameraMaxZ - camera->oynattest.y;
   level->_cameraHandler = camera;
   level->_cameraGO = cameraObject;
 

@@ -3,6 +3,7 @@
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
 #include "core/OpenPageButton.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Collider.h"
 #include "tests/support/TestGame.h"
 
@@ -28,6 +29,22 @@ class ClickGuardTest : public ::testing::Test {
     game.Advance(0.1);
   }
   void Settle() { game.Advance(0.05); }  // the button waits 0.01 s after the release
+
+  // A quick drag that starts and ends on the area: the camera raises its drag flag on the way.
+  void DragAcrossTheArea() {
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(
+        area->GetComponent<engine::BoxCollider>()->worldCenter());
+    const engine::Vec2 c{s.x, s.y};
+    using engine::PointerAction;
+    engine::Input::Schedule({{{0, PointerAction::Down, c}},
+                             {{0, PointerAction::Move, c + engine::Vec2{60, 0}}},
+                             {{0, PointerAction::Move, c + engine::Vec2{120, 0}}},
+                             {{0, PointerAction::Move, c + engine::Vec2{60, 0}}},
+                             {{0, PointerAction::Move, c}},
+                             {{0, PointerAction::Up, c}}});
+    game.RunUntil([] { return engine::Input::scheduleEmpty(); }, 1, "the drag");
+    game.Advance(TestGame::kFrame);
+  }
 
   TestGame game;
   engine::Object* area = nullptr;
@@ -55,32 +72,43 @@ TEST_F(ClickGuardTest, TapOpensThePageOnlyWhenTheGuardAllows) {
     SCOPED_TRACE(c.what);
     page->SetActive(false);
     GM::PageAcildi = c.pageOpen;
-    CameraHandler::flag = c.dragging;
     CameraHandler::BolgeTiklandi = false;
     button->kitle = c.locked;
-    // The camera advances this timer; without it the value stands as set for the tap.
+    // The camera counts this timer on from here, over the few frames of the tap.
     CameraHandler::lokasyonclicktimer = c.sinceLastClose;
-    ASSERT_TRUE(game.TapWorld(*area));
+    if (c.dragging) {
+      DragAcrossTheArea();
+      EXPECT_TRUE(CameraHandler::flag);
+    } else {
+      ASSERT_TRUE(game.TapWorld(*area));
+    }
     Settle();
     EXPECT_EQ(page->activeSelf(), c.opens);
     EXPECT_EQ(CameraHandler::BolgeTiklandi, c.opens);
     if (c.opens) {
       EXPECT_TRUE(GM::PageAcildi);
-      EXPECT_EQ(CameraHandler::lokasyonclicktimer, 0);
+      EXPECT_LE(CameraHandler::lokasyonclicktimer, 0.06f) << "reset at the click, counted since";
     }
+    // The page's close, as far as the camera is concerned: back to the shop view at once.
+    CameraHandler::BolgeTiklandi = false;
+    GM::PageAcildi = false;
+    game.Advance(0.5);
   }
 }
 
 TEST_F(ClickGuardTest, OpeningAnAreaAsksTheCameraToFlyThere) {
   CameraHandler::lokasyonclicktimer = 1;
+  // A zoom-back from 40 towards 46 is running when the area is tapped.
   CameraHandler::yirmibes = true;
+  CameraHandler::KayitliOrthoSize = 46;
   engine::Camera::main()->orthographicSize = 40;
   ASSERT_TRUE(game.TapWorld(*area));
   Settle();
   EXPECT_EQ(CameraHandler::_OdakNoktasi, (engine::Vec3{3, 0, 4}));
   EXPECT_TRUE(CameraHandler::BolgeTiklandi);
   EXPECT_FALSE(CameraHandler::yirmibes);
-  EXPECT_FLOAT_EQ(CameraHandler::KayitliOrthoSize, 40);
+  EXPECT_GT(CameraHandler::KayitliOrthoSize, 40) << "the zoom at the moment of the click";
+  EXPECT_LT(CameraHandler::KayitliOrthoSize, 46);
   // A second tap while the page is open does nothing: the flag is set.
   page->SetActive(false);
   CameraHandler::lokasyonclicktimer = 1;
@@ -97,7 +125,7 @@ TEST_F(ClickGuardTest, WithoutALookPointOnlyThePageOpens) {
   EXPECT_TRUE(page->activeSelf());
   EXPECT_TRUE(GM::PageAcildi);
   EXPECT_FALSE(CameraHandler::BolgeTiklandi);
-  EXPECT_FLOAT_EQ(CameraHandler::lokasyonclicktimer, 1);
+  EXPECT_GT(CameraHandler::lokasyonclicktimer, 1) << "not reset: the camera counts on";
 }
 
 }  // namespace

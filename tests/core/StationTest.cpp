@@ -266,6 +266,8 @@ TEST_F(StationTest, ATapOpensTheStationPageOnlyThroughTheClickGuard) {
   Boot([](engine::SaveStore& s) { Built(s, 0, 0, 0, 10, 0); });
   Eklenti& s = Station(0);
   ASSERT_EQ(s._upgradeui.get(), Page());
+  // The camera moves the guard's statics every frame; this table sets them itself.
+  engine::TheWorld().FindObjectOfType<CameraHandler>()->set_enabled(false);
   struct Case {
     const char* what;
     bool pageOpen, dragging;
@@ -285,7 +287,7 @@ TEST_F(StationTest, ATapOpensTheStationPageOnlyThroughTheClickGuard) {
     Page()->_bagli.reset();
     Page()->gameObject()->SetActive(false);
     s.OnMouseUp();
-    // The guard is read after 0.02 s: the camera statics are held still until then.
+    // The guard is read after 0.02 s.
     game->runtime().Frame(0.01);
     game->runtime().Frame(0.015);
     EXPECT_EQ(Page()->_bagli.get() == &s, c.opens) << c.what;

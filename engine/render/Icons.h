@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// An image in memory: rows from the top, four bytes per pixel (red, green, blue, alpha; straight
+// alpha).
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  std::uint8_t* pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* pixel(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
+};
+
+// The game's own icons, drawn in code from simple figures: the currencies and symbols that texts
+// show inline (money, crystal, advert, parking, speed, special coin, badge, advert coupon,
+// shovel), the icons of the pages' buttons ("icon_..."), the game's logo, and plain white figures
+// that interface images tint with their colour (panel, chip, bar, the button shapes, badge,
+// circle, balloon, glow, confetti). Interface images and particles name them in their sprite.
+class Icons {
+ public:
+  // The icon a text's <sprite=N> shows; empty for an index the game has no icon for.
+  static std::string_view ForInlineSprite(int index);
+  // Every icon name, in a fixed order.
+  static const std::vector<std::string_view>& Names();
+  // For a plain figure that stretches to any rectangle (panels, chips, bars, buttons): the part of
+  // each side, as a fraction of the icon, that holds its rounded corner and keeps its shape when
+  // stretched (drawn in nine slices). 0 for icons that scale as a whole.
+  static float SliceBorder(std::string_view name);
+  // The icon drawn into a square of `size` pixels; nullopt for a name that is not an icon.
+  static std::optional<Bitmap> Draw(std::string_view name, int size);
+};
+
+}  // namespace engine

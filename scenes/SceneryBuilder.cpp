@@ -1,0 +1,118 @@
+#include <cmath>
+
+#include "core/CameraHandler.h"
+#include "core/JetSki.h"
+#include "engine/render/Shape.h"
+#include "engine/ui/Camera.h"
+#include "scenes/SceneBuilders.h"
+
+namespace scene_parts {
+
+using engine::Color;
+using engine::Object;
+using engine::Shape;
+using engine::Vec3;
+
+namespace {
+
+// The shop seen from above: the orientations of the shop view and of the operation area.
+constexpr Vec3 kShopView{47, 35, 0};
+constexpr Vec3 kOperationView{37, 28, 0};
+// Where the operation base stands, away from the shop.
+constexpr Vec3 kOperationBase{0, 0, 170};
+
+// How far, in x and z, the camera stands from the ground point it shows in its centre when it
+// looks along `euler` from CameraHandler's height.
+engine::Vec2 GroundOffset(Vec3 euler) {
+  Vec3 forward = engine::Quat::Euler(euler) * Vec3{0, 0, 1};
+  float reach = forward.y < 0 ? CameraHandler::kHeight / -forward.y : 0;
+  return {forward.x * reach, forward.z * reach};
+}
+
+Vec3 CameraShowing(Vec3 ground, Vec3 euler) {
+  engine::Vec2 o = GroundOffset(euler);
+  return {ground.x - o.x, CameraHandler::kHeight, ground.z - o.y};
+}
+
+Shape* Look(Object* o, Shape::Kind kind, Vec3 size, Color color, bool standing = true) {
+  auto* s = o->AddComponent<Shape>();
+  s->kind = kind;
+  s->size = size;
+  s->color = color;
+  if (standing) s->center = {0, size.y / 2, 0};
+  return s;
+}
+
+void Tree(engine::World& w, Object* parent, Vec3 at, float height) {
+  Object* tree = Placed(w, parent, "Tree", at);
+  Look(tree, Shape::Kind::Cylinder, {0.5f, height * 0.45f, 0.5f}, Color::FromRgb(0x7A5230));
+  Object* crown = Placed(w, tree, "Crown", {0, height * 0.4f, 0});
+  Look(crown, Shape::Kind::Cylinder, {height * 0.55f, height * 0.6f, 0}, Color::FromRgb(0x3E8E3A));
+}
+
+}  // namespace
+
+CameraHandler* BuildCamera(engine::World& w) {
+  Object* handlerObject = w.CreateObject("CameraHandler");
+  auto* handler = handlerObject->AddComponent<CameraHandler>();
+  handler->oynattest = GroundOffset(kShopView);
+
+  // Child 0 carries the camera; the handler detaches it when the scene starts.
+  Object* cameraObject =
+      Placed(w, handlerObject, "Main Camera", CameraShowing({0, 0, 0}, kShopView), kShopView);
+  cameraObject->set_tag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = CameraHandler::KayitliOrthoSize;
+  camera->farClipPlane = 1000;
+  handler->_camera = camera;
+  handler->_MainCameraPos = cameraObject->transform().position();
+
+  handler->_OperasyonCameraPos =
+      Placed(w, nullptr, "OperasyonCameraPos", CameraShowing(kOperationBase, kOperationView));
+  handler->_OperasyonSavastayimCameraPos =
+      Placed(w, nullptr, "OperasyonSavastayimCameraPos",
+             CameraShowing(kOperationBase + Vec3{0, 0, 12}, kOperationView));
+  return handler;
+}
+
+void BuildScenery(engine::World& w, const FloorLayout& floor) {
+  Object* root = w.CreateObject("Scenery");
+
+  // The land the shop stands on, the harbour water beside it and the road in front.
+  Look(Placed(w, root, "Ground", {0, -0.3f, 0}), Shape::Kind::Box, {420, 0.3f, 420},
+       Color::FromRgb(0x8DB255), false);
+  Look(Placed(w, root, "Water", {-60, -0.2f, 0}), Shape::Kind::Box, {70, 0.2f, 420},
+       Color::FromRgb(0x3A7FC1), false);
+  Look(Placed(w, root, "Road", {0, -0.12f, floor.entrance.z - 5}), Shape::Kind::Box, {420, 0.1f, 7},
+       Color::FromRgb(0x55595E), false);
+  for (int i = -20; i <= 20; ++i) {
+    Look(Placed(w, root, "RoadLine", {i * 10.f, -0.06f, floor.entrance.z - 5}), Shape::Kind::Box,
+         {4, 0.02f, 0.35f}, Color::FromRgb(0xE8E4D0), false);
+  }
+
+  // The shop's floor and its back wall.
+  const float left = floor.cameraMinX - 2, right = floor.cameraMaxX + 2;
+  const float front = floor.cameraMinZ, back = floor.cameraMaxZ + 2;
+  Look(Placed(w, root, "ShopFloor", {(left + right) / 2, -0.05f, (front + back) / 2}),
+       Shape::Kind::Box, {right - left, 0.1f, back - front}, Color::FromRgb(0xD9C9A3), false);
+  Look(Placed(w, root, "BackWall", {(left + right) / 2, 0, back}), Shape::Kind::Box,
+       {right - left, 2.5f, 0.5f}, Color::FromRgb(0xB5654A));
+  Look(Placed(w, root, "LeftWall", {left, 0, (front + back) / 2}), Shape::Kind::Box,
+       {0.5f, 2.5f, back - front}, Color::FromRgb(0xB5654A));
+  Look(Placed(w, root, "Entrance", floor.entrance), Shape::Kind::Disc, {3, 0.02f, 3},
+       Color::FromRgb(0xF2D45C), false);
+  Look(Placed(w, root, "Exit", floor.exit), Shape::Kind::Disc, {3, 0.02f, 3},
+       Color::FromRgb(0xE07A5F), false);
+
+  for (int i = 0; i < 6; ++i) {
+    Tree(w, root, {right + 6 + (i % 2) * 5.f, 0, back - i * 7.f}, 4 + (i % 3));
+    Tree(w, root, {left - 8 - (i % 2) * 4.f, 0, back - 3 - i * 8.f}, 3.5f + (i % 2));
+  }
+
+  // A jet ski moored at the quay.
+  Object* jetski = Placed(w, root, "JetSki", {-27, 0, 4}, {0, 20, 0});
+  jetski->AddComponent<JetSki>();
+  Look(jetski, Shape::Kind::Box, {1.2f, 0.7f, 3}, Color::FromRgb(0xF2F2F2));
+}
+
+}  // namespace scene_parts

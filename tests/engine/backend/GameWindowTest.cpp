@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "core/GameManager.h"
+#include "core/Lang.h"
+#include "engine/backend/sdl2/DesktopWindow.h"
+#include "engine/render/Png.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+using engine::Bitmap;
+
+// The colours that each cover at least 1 % of the picture.
+int MainColours(const Bitmap& b) {
+  std::map<std::uint32_t, int> count;
+  for (std::size_t i = 0; i + 3 < b.rgba.size(); i += 4) {
+    std::uint32_t c = (b.rgba[i] << 16) | (b.rgba[i + 1] << 8) | b.rgba[i + 2];
+    ++count[c];
+  }
+  const int total = b.width * b.height;
+  int main = 0;
+  for (const auto& [c, n] : count) {
+    if (n * 100 >= total) ++main;
+  }
+  return main;
+}
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(display.running()) << display.error(); }
+
+  void Open() {
+    std::string error;
+    engine::DesktopWindow::Settings s;
+    s.software = true;
+    ASSERT_TRUE(window.Open(s, &error)) << error;
+  }
+
+  VirtualDisplay display;
+  engine::DesktopWindow window;
+};
+
+TEST_F(GameWindowTest, TheShopShowsInTheWindow) {
+  TestGame game;
+  game.LaunchToShop();
+  Open();
+  game.Advance(1);
+  Bitmap shot = window.Capture(game.runtime());
+  ASSERT_EQ(shot.width, 450);
+  ASSERT_EQ(shot.height, 800);
+  // Ground, water, road, floor, walls, trees: a scene, not a blank or one-colour frame.
+  EXPECT_GE(MainColours(shot), 5);
+}
+
+TEST_F(GameWindowTest, TheScreenshotFlagWritesThePictureOfTheWindow) {
+  TempDir dir;
+  const auto png = dir.path() / "shot.png";
+  // The software renderer, as in the other window tests: a virtual display has no graphics card.
+  const std::string command = "SDL_RENDER_DRIVER=software " + std::string(BRELLIK_BINARY) +
+                              " --seconds 4 --screenshot '" + png.string() + "' --data-dir '" +
+                              dir.path().string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::string error;
+  auto shot = engine::ReadPng(png, &error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->width, 450);
+  EXPECT_EQ(shot->height, 800);
+  EXPECT_GE(MainColours(*shot), 5);
+}
+
+// Every text of a language's table, set in the window: each piece in the face of its script,
+// none with a glyph its face lacks.
+struct ScriptCase {
+  int language;
+  engine::FontScript script;
+  const char* family;
+};
+
+class LanguageWindowTest : public GameWindowTest,
+                           public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(LanguageWindowTest, EveryTextOfTheTableIsSetInTheFaceOfItsScript) {
+  const ScriptCase c = GetParam();
+  TestGame::Setup setup;
+  // A player who chose the language in the settings earlier.
+  setup.prepareSave = [&](engine::SaveStore& s) {
+    s.Set("ilkgiris", 1);
+    s.Set("Language", c.language);
+  };
+  TestGame game(setup);
+  game.LaunchToShop();
+  ASSERT_EQ(GameManager::Language, c.language);
+  Open();
+
+  engine::Object* canvas = engine::NewObject("LanguageSheet");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = 100;
+  const Lang& lang = Lang::Get();
+  for (int i = 0; i < kLangTextCount; ++i) {
+    engine::Object* o = engine::NewObject("Text" + std::to_string(i), canvas);
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->sizeDelta = {1000, 120};
+    rt->anchoredPosition = {40, static_cast<float>((i % 15) * 125)};
+    auto* label = o->AddComponent<engine::Label>();
+    label->text = lang.Text(static_cast<LangText>(i));
+    label->fontSize = 40;
+  }
+  window.renderer().set_recordText(true);
+  game.Advance(TestGame::kFrame);
+  Bitmap shot = window.Capture(game.runtime());
+  ASSERT_FALSE(shot.rgba.empty());
+
+  int inScript = 0;
+  for (const engine::DrawnText& t : window.renderer().drawnText()) {
+    EXPECT_EQ(t.missingGlyphs, 0) << "\"" << t.text << "\" in " << t.family;
+    if (t.script == c.script) {
+      ++inScript;
+      EXPECT_EQ(t.family, c.family) << t.text;
+    }
+  }
+  EXPECT_GT(inScript, 50) << "much of the table is in the language's own script";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageWindowTest,
+    ::testing::Values(ScriptCase{7, engine::FontScript::Arabic, "Noto Nastaliq Urdu"},
+                      ScriptCase{8, engine::FontScript::Han, "Noto Sans CJK SC"},
+                      ScriptCase{3, engine::FontScript::Latin, "Noto Sans"}),
+    [](const auto& info) {
+      return std::string(info.param.language == 7   ? "Urdu"
+                         : info.param.language == 8 ? "Chinese"
+                                                    : "Russian");
+    });
+
+}  // namespace

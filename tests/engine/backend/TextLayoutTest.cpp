@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/sdl2/TextLayout.h"
+
+namespace {
+
+using engine::FontScript;
+using engine::TextRun;
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(fonts.Load(&error)) << error;
+  }
+  engine::TextLayout Lay(const std::string& text, float width, bool wrap = true) {
+    std::vector<TextRun> runs{{text, engine::Color::White(), 30, false, -1}};
+    return engine::LayOutText(runs, 1, {0, 0, width, 400}, engine::Alignment::UpperLeft, wrap,
+                              fonts);
+  }
+  engine::FontLibrary fonts;
+};
+
+TEST_F(TextLayoutTest, ChineseBreaksBetweenCharactersNeverBeforeClosingPunctuation) {
+  const std::string text = "我们可以找到更好的装备，提升指挥官。";
+  auto wide = Lay(text, 2000);
+  EXPECT_EQ(wide.lines, 1);
+  auto narrow = Lay(text, 100);  // about three characters a line
+  EXPECT_GE(narrow.lines, 5);
+  for (const auto& p : narrow.pieces) {
+    EXPECT_EQ(p.script, FontScript::Han);
+    EXPECT_LE(p.rect.width, 100.5f) << p.text;
+    EXPECT_NE(p.text.rfind("，", 0), 0u) << "a line starts with a comma: " << p.text;
+    EXPECT_NE(p.text.rfind("。", 0), 0u) << "a line starts with a full stop: " << p.text;
+  }
+}
+
+TEST_F(TextLayoutTest, LatinWrapsAtSpacesOnlyAndDropsTheSpaceItBrokeAt) {
+  auto narrow = Lay("Upgrade the cashier now", 150);
+  ASSERT_GE(narrow.lines, 2);
+  for (const auto& p : narrow.pieces) {
+    EXPECT_NE(p.text.front(), ' ');
+    EXPECT_NE(p.text.back(), ' ');
+  }
+  auto unwrapped = Lay("Upgrade the cashier now", 150, false);
+  EXPECT_EQ(unwrapped.lines, 1);
+}
+
+TEST_F(TextLayoutTest, UrduRunsRightToLeftWithNumbersAndLatinInTheirOwnOrder) {
+  // "Upgrade 12 cashiers": the number sits to the left of the word that precedes it in reading.
+  auto layout = Lay("کیشیئر 12 اپ گریڈ", 2000);
+  EXPECT_TRUE(layout.rightToLeft);
+  ASSERT_EQ(layout.lines, 1);
+  const engine::TextPiece* first = nullptr;
+  const engine::TextPiece* number = nullptr;
+  for (const auto& p : layout.pieces) {
+    if (p.text.find("کیشیئر") != std::string::npos) first = &p;
+    if (p.text.find("12") != std::string::npos) number = &p;
+    EXPECT_EQ(p.missingGlyphs, 0) << p.text;
+  }
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(first->script, FontScript::Arabic);
+  EXPECT_TRUE(first->rightToLeft);
+  EXPECT_FALSE(number->rightToLeft);
+  EXPECT_GT(first->rect.x, number->rect.x) << "the first word read stands rightmost";
+}
+
+TEST_F(TextLayoutTest, SpritesTakeTheirPlaceInTheLine) {
+  std::vector<TextRun> runs{{"", engine::Color::White(), 30, false, 0},
+                            {"1.5K", engine::Color::White(), 30, false, -1}};
+  auto layout =
+      engine::LayOutText(runs, 2, {0, 0, 500, 100}, engine::Alignment::MiddleLeft, true, fonts);
+  ASSERT_EQ(layout.pieces.size(), 2u);
+  EXPECT_EQ(layout.pieces[0].sprite, 0);
+  EXPECT_EQ(layout.pieces[0].pixelSize, 60) << "sizes are canvas units times the scale";
+  EXPECT_GE(layout.pieces[1].rect.x, layout.pieces[0].rect.xMax() - 0.01f);
+}
+
+TEST(Utf8, DecodesAndEncodesAndReplacesMalformedBytes) {
+  EXPECT_EQ(engine::DecodeUtf8("aé中𝄞"), U"aé中𝄞");
+  EXPECT_EQ(engine::EncodeUtf8(U"aé中𝄞"), "aé中𝄞");
+  EXPECT_EQ(engine::DecodeUtf8("a\xC3"), U"a\uFFFD");
+  EXPECT_EQ(engine::DecodeUtf8("\xE4\xB8x"), U"\uFFFD\uFFFDx");
+}
+
+}  // namespace
