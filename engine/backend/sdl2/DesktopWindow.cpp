@@ -89,7 +89,7 @@ bool DesktopWindow::Open(const Settings& settings, std::string* error) {
   // Touch screens send their fingers themselves; the mouse events SDL would make of them are
   // dropped below.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SystemLibraryCalls systemCalls;
+  [[maybe_unused]] SystemLibraryCalls systemCalls;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SDL_GetError());
   impl_->sdlStarted = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -113,7 +113,7 @@ bool DesktopWindow::PumpEvents(Runtime& runtime) {
   Impl& m = *impl_;
   SDL_Event e;
   while ([&] {
-    SystemLibraryCalls systemCalls;
+    [[maybe_unused]] SystemLibraryCalls systemCalls;
     return SDL_PollEvent(&e);
   }()) {
     switch (e.type) {
@@ -189,7 +189,7 @@ void DesktopWindow::Frame(Runtime& runtime, double dt, bool present) {
   }
   m.drawer->Draw(runtime.world(), Ui::screenSize());
   if (present) {
-    SystemLibraryCalls systemCalls;
+    [[maybe_unused]] SystemLibraryCalls systemCalls;
     SDL_RenderPresent(m.renderer);
   }
 }
@@ -237,7 +237,7 @@ bool DesktopWindow::Run(Runtime& runtime, double seconds,
       if (!ok && error) *error = why;
     }
     {
-      SystemLibraryCalls systemCalls;
+      [[maybe_unused]] SystemLibraryCalls systemCalls;
       SDL_RenderPresent(m.renderer);
     }
     if (done) break;
