@@ -8,6 +8,7 @@
 #include "core/PageReferences.h"
 #include "core/SoundManager.h"
 #include "core/StationFormulas.h"
+#include "core/insan.h"
 #include "engine/nav/NavSurface.h"
 #include "events/ChallangeEventManager.h"
 #include "monetization/ExtraCashSupport.h"
@@ -138,7 +139,8 @@ engine::Routine GameManager::scanit() {
   SetShown(Bolumler[static_cast<std::size_t>(BulunduguBolum - 1)], true);
 
   co_await engine::WaitSeconds(1.0);
-  if (auto* floor = engine::TheWorld().FindObjectOfType<engine::NavSurface>())
+  // The zone's floors: the one its people walk on and the one its vehicles drive on.
+  for (auto* floor : engine::TheWorld().FindObjectsOfType<engine::NavSurface>())
     floor->BuildNavMesh();
 
   co_await engine::WaitSeconds(0.6);
@@ -160,6 +162,35 @@ engine::Routine GameManager::scanit() {
   DigerBolumleriSilBolumleriKapat();
   if (!SaveFile().Exists("StarterPack") && GuideDone && _offer)
     SetShown(_offer->_homeBtnOffer, true);
+}
+
+KasiyerCalistir* GameManager::GitEnAzBekleyenKasiyere() {
+  // A desk with this many waiting or more is never chosen for its queue.
+  constexpr int kFewestBound = 11;
+  KasiyerCalistir* first = nullptr;
+  KasiyerCalistir* chosen = nullptr;
+  int fewest = kFewestBound;
+  for (const auto& handle : kasiyerler) {
+    KasiyerCalistir* desk = handle.get();
+    if (!desk || !desk->gameObject()->activeInHierarchy()) continue;
+    if (!first) first = desk;
+    if (desk->aktifsira < fewest) {
+      fewest = desk->aktifsira;
+      chosen = desk;
+    }
+  }
+  return chosen ? chosen : first;
+}
+
+void GameManager::FindMeKasiyer(insan* customer) {
+  if (!customer) return;
+  KasiyerCalistir* desk = GitEnAzBekleyenKasiyere();
+  if (!desk) return;
+  customer->_benimkasam = desk;
+  customer->kasayagidiyorum = true;
+  engine::Object* entrance = desk->gameObject()->childCount() > 0 ? desk->gameObject()->GetChild(0)
+                                                                   : desk->gameObject();
+  customer->GO(entrance->transform().position());
 }
 
 void GameManager::TumBolumleriKapat() {

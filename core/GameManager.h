@@ -8,6 +8,7 @@
 
 class GunlukHediye;
 class KasiyerCalistir;
+class insan;
 class OneTimeOffer;
 
 // The game's blackboard (the statics: wallet, progress, shop size, multipliers fed in by the
@@ -138,6 +139,10 @@ class GameManager : public engine::Component {
   // --- Cash desks ---
   static inline engine::Handle<engine::Object> _Kasiyer{};
   static inline std::array<engine::Handle<KasiyerCalistir>, 4> kasiyerler{};
+  // Sends `customer` to the queue entrance of the open desk with the fewest customers waiting.
+  static void FindMeKasiyer(insan* customer);
+  // The open desk with the fewest waiting (ties to the desk met first); none when none is open.
+  static KasiyerCalistir* GitEnAzBekleyenKasiyere();
 
   // --- Worn equipment (head, body, hand; an empty slot counts 0) ---
   static float KafalikProfit();

@@ -2,6 +2,7 @@
 
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
+#include "core/ParkyeriController.h"
 #include "services/RateEnabler.h"
 
 void LevelManager::Start() {
@@ -12,6 +13,10 @@ engine::Routine LevelManager::ZoneStart() {
   GameManager::MaxSatisSayisi = MaxSatisSayisi;
   GameManager::MilestoneEsya.clear();
   GameManager::MilestoneEsya = EsyaAcilim_Milestone;
+  if (auto* parking = _GM ? _GM->GetComponent<ParkyeriController>() : nullptr) {
+    parking->ParkYerleriParent = _Parkyerleri;
+    parking->ParkYeriAc();
+  }
   GameManager::EklentiCooldownDegisken = EklentiCooldownDegisken;
   GameManager::StageKac = StageKacaBagli;
   GameManager::Bolumismi = Bolumismi;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 
 class CameraHandler;
+class GameManager;
 class RateEnabler;
 
 // The tuning of one zone (one age), copied into the game state when the zone starts.
@@ -16,6 +17,11 @@ class LevelManager : public engine::Component {
   float EklentiCooldownDegisken = 1.3f;
   std::string Bolumismi;
   std::vector<int> EsyaAcilim_Milestone;
+
+  // The main scene's game manager, on whose object the car spawner sits, and the parent of the
+  // zone's parking places.
+  engine::Handle<GameManager> _GM;
+  engine::Handle<engine::Object> _Parkyerleri;
 
   engine::Handle<engine::Object> sahnealan;
   engine::Handle<engine::Object> _orderBolgesi;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Araba.h"
 #include "core/AracKiralamaController.h"
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
+#include "core/KasiyerCalistir.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/TextSpawner.h"
 #include "core/insanUrunUi.h"
@@ -19,6 +21,9 @@ constexpr float kAtEntrance = 3.f;
 constexpr float kAtSpot = 0.4f;
 constexpr float kAtExit = 8.f;
 constexpr float kAtBusStop = 0.5f;
+constexpr float kAtCar = 1.f;
+constexpr float kAtDeskEntrance = 3.f;
+constexpr float kAtCashArea = 5.f;
 constexpr float kLookSeconds = 3.f;
 constexpr int kAngryFromLook = 5;
 
@@ -56,16 +61,6 @@ void insan::LookAtY(engine::Vec3 target) {
 void insan::Calisaniletisim(engine::Object* _pos) {
   if (_pos) LookAtY(_pos->transform().position());
   if (_siparisim) _siparisim->transform().set_eulerAngles({0, 215, 0});
-  SetAnimBool("dusunuyorum", false);
-  SetAnimBool("walking", false);
-  SetAnimBool("bekliyor", false);
-  StartCoroutine(Siparis());
-}
-
-engine::Routine insan::Siparis() {
-  co_await engine::WaitSeconds(0.5);
-  Show(_siparisim, true);
-  if (_urunui) _urunui->UrunBalon();
 }
 
 void insan::FaceVer(bool gul) {
@@ -286,7 +281,20 @@ void insan::Road() {
       }
     }
   }
-  // The cash desks take the customer from here (the chosen desk's entrance, the cash-desk area).
+  if (kasayagidiyorum && !kasayageldim && _benimkasam) {
+    engine::Object* desk = _benimkasam->gameObject();
+    engine::Object* entrance = desk->childCount() > 0 ? desk->GetChild(0) : desk;
+    if (HedefSQR(entrance->transform().position()) < kAtDeskEntrance)
+      _benimkasam->BeniKasayaYaz(this);
+  }
+  if (kasagenelgidiyorum) {
+    const KasiyerCalistir* first = GameManager::kasiyerler[0].get();
+    if (first && first->genelkasabolgesi &&
+        HedefSQR(first->genelkasabolgesi->transform().position()) < kAtCashArea) {
+      GameManager::FindMeKasiyer(this);
+      kasagenelgidiyorum = false;
+    }
+  }
   if (kasadaisimbitti && MusteriHizmetleri::exitPos &&
       HedefSQR(MusteriHizmetleri::exitPos->transform().position()) < kAtExit) {
     gidiyorum = true;
@@ -298,7 +306,11 @@ void insan::Road() {
   }
   if (gidiyorum) {
     if (_nav && !_nav->enabled()) _nav->set_enabled(true);
-    // A car customer boards its car, which the car side of the shop floor handles.
-    if (otobustengeldim && HedefSQR(otobusdurakpos) < kAtBusStop) BeniKapat();
+    if (otobustengeldim) {
+      if (HedefSQR(otobusdurakpos) < kAtBusStop) BeniKapat();
+    } else if (myCar && HedefSQR(myCar->transform().position()) < kAtCar) {
+      if (auto* car = myCar->GetComponent<Araba>()) car->ArabayaBindim();
+      BeniKapat();
+    }
   }
 }

@@ -87,7 +87,6 @@ class insan : public engine::Component {
 
  private:
   engine::Routine Dogus();
-  engine::Routine Siparis();
   // A waiting spot of the wanted station, drawn at random; none when it has none.
   engine::Object* RandomSpot();
   void SetAnimBool(const char* name, bool value);

@@ -6,6 +6,8 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
                                                    engine::ContentErrors& errors) {
   auto content = std::make_shared<GameContent>();
   auto zones = LoadZoneContent(dir, errors);
+  std::optional<ShopFloorContent> shopFloor;
+  if (zones) shopFloor = LoadShopFloorContent(dir, *zones, errors);
   auto sounds = LoadSoundContent(dir, errors);
   auto pages = LoadPageContent(dir, errors);
   auto bursts = LoadBurstContent(dir, errors);
@@ -15,6 +17,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
   content->zones = std::move(*zones);
+  content->shopFloor = std::move(*shopFloor);
   content->sounds = std::move(*sounds);
   content->pages = std::move(*pages);
   content->bursts = std::move(*bursts);

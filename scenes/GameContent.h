@@ -7,12 +7,14 @@
 #include "scenes/BurstContent.h"
 #include "scenes/CameraContent.h"
 #include "scenes/PageContent.h"
+#include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/ZoneContent.h"
 
 // Everything authored in content/, loaded and checked once before the game starts.
 struct GameContent {
   ZoneContent zones;
+  ShopFloorContent shopFloor;
   SoundContent sounds;
   PageContent pages;
   BurstContent bursts;

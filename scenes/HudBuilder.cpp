@@ -6,6 +6,7 @@
 #include "core/CanvasJobs.h"
 #include "core/GameManager.h"
 #include "core/PageReferences.h"
+#include "core/ParkyeriController.h"
 #include "core/ParticleHareketKontrol.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventPage.h"
@@ -54,11 +55,13 @@ void BuildBursts(engine::World& w, const BurstContent& bursts, const Built& buil
 }  // namespace
 
 void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
-              engine::Camera* view) {
+              engine::Camera* view, OpenPageButton* parkingArea) {
   gm._soundEffects = w.CreateObject("SoundEffects");
 
   PageTargets t;
   t.gm = &gm;
+  t.parking = gm.GetComponent<ParkyeriController>();
+  t.parkingArea = parkingArea;
   Object* registryObject = w.CreateObject("PageReferences");
   PageReferences* pages = registryObject->AddComponent<PageReferences>();
   t.pages = pages;

@@ -2,6 +2,8 @@
 
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
+#include "core/MusteriHizmetleri.h"
+#include "core/ParkyeriController.h"
 #include "events/EventTimers.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
@@ -11,6 +13,7 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   using namespace scene_parts;
   engine::Object* managerObject = w.CreateObject("GameManager");
   auto* gm = managerObject->AddComponent<GameManager>();
+  managerObject->AddComponent<ParkyeriController>();
   managerObject->AddComponent<EventTimers>();
   w.CreateObject("GPManager")->AddComponent<GPManager>();
 
@@ -28,6 +31,14 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   const auto& all = content.zones.zones;
   const auto age = static_cast<std::size_t>(
       std::clamp(GameManager::BulunduguBolum - 1, 0, static_cast<int>(all.size()) - 1));
-  BuildScenery(w, content.zones.FloorOf(all[age]));
-  BuildHud(w, *gm, content, camera, view);
+  // Only the shop of the current age gets its arrivals and staff: the boot destroys the others
+  // unopened.
+  const FloorLayout& floor = content.zones.FloorOf(all[age]);
+  const FloorService& service = content.shopFloor.floors.at(floor.id);
+  engine::Object* zone = gm->Bolumler[age].get();
+  auto* registry = w.FindObjectOfType<MusteriHizmetleri>();
+  OpenPageButton* parkingArea = BuildArrivals(w, zone, service, gm, registry);
+  BuildStaff(w, zone, floor, service, content.shopFloor.boxes);
+  BuildScenery(w, floor);
+  BuildHud(w, *gm, content, camera, view, parkingArea);
 }

@@ -6,9 +6,14 @@
 #include "core/GameManager.h"
 #include "core/LoadingPage.h"
 #include "core/OpenCloseButtonGO.h"
+#include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
+#include "core/ParkveOtoparkUi.h"
+#include "core/ParkyeriController.h"
 #include "core/UpgradeUi.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Slider.h"
 #include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
@@ -221,6 +226,40 @@ void EklentiUpgPage(PageBinder& b, const PageTargets& t) {
   if (Object* root = b.Element("")) root->AddComponent<UpgradeUi>();
 }
 
+// The parking and bus page, opened by a tap on the parking area.
+void ParkveOtopark(PageBinder& b, const PageTargets& t) {
+  Object* root = b.Element("");
+  ParkveOtoparkUi* ui = root ? root->AddComponent<ParkveOtoparkUi>() : nullptr;
+  using U = ParkveOtoparkUi;
+  b.Bind("Panel", Field(ui, &U::_anim));
+  b.Bind("Panel/Title", Field(ui, &U::_title));
+  b.Bind("Panel/Subtitle", Field(ui, &U::_subtitle));
+  b.OnClick("Panel/CloseButton", [ui] { ui->CloseMe(); });
+  b.OnClick("Outside", [ui] { ui->CloseMeBuyuk(); });
+  b.Bind("Panel/Park/Title", Field(ui, &U::_titlepark));
+  b.Bind("Panel/Park/Subtitle", Field(ui, &U::_parksubtitle));
+  b.Bind("Panel/Park/Count", Field(ui, &U::_parkkac));
+  b.Bind("Panel/Park/Slider", Field(ui, &U::_parkslider));
+  b.Bind("Panel/Park/Slider/Effect", Field(ui, &U::_parkingsliderparticle));
+  b.Bind("Panel/Park/Button", Field(ui, &U::_otoparkbtn));
+  b.OnClick("Panel/Park/Button", [ui] { ui->OtoparkUpgrade(); });
+  b.Bind("Panel/Park/Button/Text", Field(ui, &U::_parkupgradetext));
+  b.Bind("Panel/Park/Button/Price", Field(ui, &U::_parkfiyat));
+  b.Bind("Panel/Park/Button/Effect", Field(ui, &U::_parkingbtnparticle));
+  b.Bind("Panel/Otobus/Title", Field(ui, &U::_titleotobus));
+  b.Bind("Panel/Otobus/Subtitle", Field(ui, &U::_otobussubtitle));
+  b.Bind("Panel/Otobus/Count", Field(ui, &U::_otobuskac));
+  b.Bind("Panel/Otobus/Slider", Field(ui, &U::_otobusslider));
+  b.Bind("Panel/Otobus/Slider/Effect", Field(ui, &U::_otobussliderparticle));
+  b.Bind("Panel/Otobus/Button", Field(ui, &U::_otobusbtn));
+  b.OnClick("Panel/Otobus/Button", [ui] { ui->OtobusUpgrade(); });
+  b.Bind("Panel/Otobus/Button/Text", Field(ui, &U::_otobusupgradetext));
+  b.Bind("Panel/Otobus/Button/Price", Field(ui, &U::_otobusfiyat));
+  b.Bind("Panel/Otobus/Button/Effect", Field(ui, &U::_otobusbtnparticle));
+  if (ui) ui->_parkcontroller = t.parking;
+  if (t.parkingArea) t.parkingArea->_page = root;
+}
+
 void StarterOffer(PageBinder& b, const PageTargets& t) {
   PageReferences* p = t.pages;
   b.Bind("Panel", Field(t.offer, &OneTimeOffer::_onetimeoffer));
@@ -251,6 +290,7 @@ const std::vector<PageUse>& PageUses() {
       {"Karts", S::Main, "PageCanvas", &Placeholder<&PageReferences::Karts>},
       {"EklentiUpgPage", S::Main, "PageCanvas", &EklentiUpgPage},
       {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
+      {"ParkveOtopark", S::Main, "PageCanvas", &ParkveOtopark},
       {"EventsPage", S::Main, "PageCanvas", &event_pages::EventsPage},
       {"ConquestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"RadarEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},

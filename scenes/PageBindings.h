@@ -14,7 +14,9 @@ class GunlukHediye;
 class LoadingPage;
 class MenuGeneralSettings;
 class OneTimeOffer;
+class OpenPageButton;
 class PageReferences;
+class ParkyeriController;
 struct PageContent;
 
 // The components that take page elements into their fields. All of them are null while content
@@ -31,6 +33,9 @@ struct PageTargets {
   // The single events' pages, in event order; the events overview page opens them.
   std::array<engine::Object*, 5> eventPages{};
   MenuGeneralSettings* settings = nullptr;
+  // The car spawner and the tap area of the parking, which opens the parking and bus page.
+  ParkyeriController* parking = nullptr;
+  OpenPageButton* parkingArea = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

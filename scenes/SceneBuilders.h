@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,6 +11,8 @@
 
 class CameraHandler;
 class GameManager;
+class MusteriHizmetleri;
+class OpenPageButton;
 
 // Pieces of the main scene, each built by its own file.
 namespace scene_parts {
@@ -25,6 +28,16 @@ engine::Object* Placed(engine::World& w, engine::Object* parent, const std::stri
 engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInfo& info,
                           const FloorLayout& floor, CameraHandler* camera,
                           engine::Object* cameraObject);
+
+// How customers reach the zone's shop: the vehicles' roads, the bus line, the cars and their
+// parking places, the rental vehicles' rides, and the parking area whose tap opens the parking
+// page (returned, its page still to be bound).
+OpenPageButton* BuildArrivals(engine::World& w, engine::Object* zone, const FloorService& service,
+                              GameManager* gm, MusteriHizmetleri* registry);
+// The zone's staff: the employee slots with their dispatcher, the cash desks with their queues,
+// the closed-desk placeholders and the tip pop-ups.
+void BuildStaff(engine::World& w, engine::Object* zone, const FloorLayout& floor,
+                const FloorService& service, const std::map<std::string, BoxLook>& boxes);
 
 // The registry of the shop floor with its customer pool, the rental list and the speech bubble.
 void BuildShopFloor(engine::World& w, const CustomerLook& look);
@@ -42,6 +55,6 @@ void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 // The head-up display, the page registry and its pages, and the reward bursts, bound to the
 // game manager and the camera.
 void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
-              engine::Camera* view);
+              engine::Camera* view, OpenPageButton* parkingArea);
 
 }  // namespace scene_parts

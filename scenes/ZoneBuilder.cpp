@@ -1,7 +1,6 @@
 #include "core/AracKiralama.h"
 #include "core/CameraHandler.h"
 #include "core/Eklenti.h"
-#include "core/KasiyerCalistir.h"
 #include "core/LevelManager.h"
 #include "core/Tezgah.h"
 #include "engine/nav/NavSurface.h"
@@ -91,11 +90,6 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
 
   Placed(w, zone, "StartGiris", floor.entrance);
   Placed(w, zone, "ExitCikis", floor.exit);
-  Object* desks = w.CreateObject("Kasiyerler", zone);
-  for (std::size_t i = 0; i < floor.desks.size(); ++i) {
-    Object* desk = Placed(w, desks, "Kasiyer" + std::to_string(i), floor.desks[i]);
-    desk->AddComponent<KasiyerCalistir>();
-  }
   Object* areas = w.CreateObject("SahneAlan", zone);
   w.CreateObject("OrderAlani", areas);
   w.CreateObject("OfisAlani", areas);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "scenes/FloorChecks.h"
+
 namespace {
 
 // An element of a list of positions: [x, y, z].
@@ -70,33 +72,6 @@ FloorLayout ReadFloor(const std::string& id, engine::ContentNode node) {
   return f;
 }
 
-engine::Vec3 ToWorld(const StationInfo& s, engine::Vec3 local) {
-  const float rad = s.yaw * 3.14159265f / 180.f;
-  const float c = std::cos(rad), sn = std::sin(rad);
-  return {s.position.x + local.x * c + local.z * sn, s.position.y + local.y,
-          s.position.z - local.x * sn + local.z * c};
-}
-
-bool Inside(const engine::NavBox& box, engine::Vec3 p, float grow) {
-  const float rad = box.yaw * 3.14159265f / 180.f;
-  const float c = std::cos(rad), sn = std::sin(rad);
-  const float dx = p.x - box.center.x, dz = p.z - box.center.z;
-  const float lx = dx * c - dz * sn, lz = dx * sn + dz * c;
-  return std::abs(lx) < box.size.x * 0.5f + grow && std::abs(lz) < box.size.z * 0.5f + grow;
-}
-
-// A customer or an employee can stand at `p`: on the floor and clear of every obstacle, by the
-// agents' radius.
-bool Standable(const engine::NavFloor& nav, const std::vector<engine::NavBox>& blocks,
-               engine::Vec3 p) {
-  const float r = nav.agentRadius;
-  const bool onFloor = std::any_of(nav.walkable.begin(), nav.walkable.end(), [&](const auto& w) {
-    return p.x >= w.min.x + r && p.x <= w.max.x - r && p.z >= w.min.z + r && p.z <= w.max.z - r;
-  });
-  return onFloor &&
-         std::none_of(blocks.begin(), blocks.end(), [&](const auto& b) { return Inside(b, p, r); });
-}
-
 CounterInfo ReadCounter(engine::ContentNode node, bool rental) {
   CounterInfo c;
   c.position = node.Vector("position");
@@ -154,13 +129,13 @@ void CheckStations(ZoneInfo& z, const FloorLayout& floor, engine::ContentNode& f
     most = std::max(most, s.counters.size());
     for (std::size_t c = 0; c < s.counters.size(); ++c) {
       for (std::size_t k = 0; k < s.counters[c].waitingSpots.size(); ++k) {
-        if (!Standable(floor.nav, blocks, ToWorld(s, s.counters[c].waitingSpots[k])))
+        if (!Standable(floor.nav, blocks, StationToWorld(s, s.counters[c].waitingSpots[k])))
           file.Error(
               at + ".counters[" + std::to_string(c) + "].waitingSpots[" + std::to_string(k) + "]",
               "must stand on the floor, clear of every obstacle");
       }
     }
-    if (s.Kiralama && !Standable(floor.nav, blocks, ToWorld(s, s.office)))
+    if (s.Kiralama && !Standable(floor.nav, blocks, StationToWorld(s, s.office)))
       file.Error(at + ".office", "must stand on the floor, clear of every obstacle");
   }
   if (z.EsyaAcilim_Milestone.size() < most)
@@ -223,6 +198,13 @@ ZoneInfo ReadZone(engine::ContentNode node, const std::map<std::string, FloorLay
 }
 
 }  // namespace
+
+engine::Vec3 StationToWorld(const StationInfo& s, engine::Vec3 local) {
+  const float rad = s.yaw * 3.14159265f / 180.f;
+  const float c = std::cos(rad), sn = std::sin(rad);
+  return {s.position.x + local.x * c + local.z * sn, s.position.y + local.y,
+          s.position.z - local.x * sn + local.z * c};
+}
 
 std::optional<ZoneContent> LoadZoneContent(const std::filesystem::path& dir,
                                            engine::ContentErrors& errors) {

@@ -56,6 +56,9 @@ struct StationInfo {
   std::vector<CounterInfo> counters;
 };
 
+// A point given in the station's own space (turned by its yaw, in degrees) in the world's.
+engine::Vec3 StationToWorld(const StationInfo& station, engine::Vec3 local);
+
 // One age's shop: its tuning, the floor it stands on and its stations in start order.
 struct ZoneInfo {
   std::string name;

@@ -20,6 +20,11 @@ void NavAgent::set_radius(float v) {
   if (NavSurface* s = surface_.get()) s->SyncParams(this);
 }
 
+void NavAgent::set_avoidsOthers(bool avoids) {
+  avoids_ = avoids;
+  if (NavSurface* s = surface_.get()) s->SyncParams(this);
+}
+
 bool NavAgent::SetDestination(Vec3 target) {
   destination_ = target;
   hasDestination_ = true;
@@ -60,7 +65,7 @@ void NavAgent::Warp(Vec3 position) {
 
 void NavAgent::OnEnable() {
   if (!surface_) slot_ = -1;
-  NavSurface* s = NavSurface::Current();
+  NavSurface* s = NavSurface::Current(agentTypeID);
   if (s && s->built()) s->Attach(this);
 }
 

@@ -8,19 +8,26 @@ namespace engine {
 
 class NavSurface;
 
-// Moves its object over the current NavSurface towards a destination. The agent joins the
-// crowd while it is enabled on an active object and a mesh exists; a destination set before
-// that is kept and walked to once it joins. Moving the object while the agent is enabled
-// places the agent there. Callers decide arrival themselves (by distance to their target): the
-// agent only stops at the end of its path.
+// Moves its object over the current NavSurface of its agent type towards a destination. The
+// agent joins the crowd while it is enabled on an active object and a mesh exists; a destination
+// set before that is kept and walked to once it joins. Moving the object while the agent is
+// enabled places the agent there. Callers decide arrival themselves (by distance to their
+// target): the agent only stops at the end of its path.
 class NavAgent : public Component {
  public:
+  // Which surface the agent moves on (NavSurface::agentTypeID); set before it is enabled.
+  int agentTypeID = 0;
+
   float speed() const { return speed_; }
   void set_speed(float metresPerSecond);
   float acceleration() const { return acceleration_; }
   void set_acceleration(float metresPerSecond2);
   float radius() const { return radius_; }
   void set_radius(float metres);
+  // An agent that avoids others is pushed apart from the agents it meets; one that does not
+  // moves through them (and they through it, unless they avoid it).
+  bool avoidsOthers() const { return avoids_; }
+  void set_avoidsOthers(bool avoids);
 
   // Sets where to walk and asks for a path there; false when the agent is not on a mesh yet
   // (the destination is kept for when it is).
@@ -48,6 +55,7 @@ class NavAgent : public Component {
   float speed_ = 3.5f;
   float acceleration_ = 8.f;
   float radius_ = 0.3f;
+  bool avoids_ = true;
   Vec3 destination_{};
   bool hasDestination_ = false;
   bool stopped_ = false;

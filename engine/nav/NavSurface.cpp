@@ -31,6 +31,12 @@ struct CrowdFree {
   void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 };
 
+// How far an agent looks for the agents it must keep apart from; an agent that looks nowhere
+// meets nobody.
+float QueryRange(const NavAgent& agent) {
+  return agent.avoidsOthers() ? agent.radius() * 2.5f : 0.f;
+}
+
 }  // namespace
 
 struct NavSurface::Impl {
@@ -49,8 +55,9 @@ struct NavSurface::Impl {
 NavSurface::NavSurface() : impl_(std::make_unique<Impl>()) {}
 NavSurface::~NavSurface() = default;
 
-NavSurface* NavSurface::Current() {
-  return current_.get();
+NavSurface* NavSurface::Current(int agentTypeID) {
+  auto it = current_.find(agentTypeID);
+  return it == current_.end() ? nullptr : it->second.get();
 }
 
 bool NavSurface::built() const {
@@ -79,10 +86,10 @@ bool NavSurface::BuildNavMesh() {
   impl_->crowd = std::move(crowd);
   impl_->query = std::move(query);
   impl_->mesh = std::move(mesh);
-  current_ = this;
+  current_[agentTypeID] = this;
   if (gameObject()) {
     for (NavAgent* a : gameObject()->world().FindObjectsOfType<NavAgent>()) {
-      if (a->isActiveAndEnabled()) Attach(a);
+      if (a->isActiveAndEnabled() && a->agentTypeID == agentTypeID) Attach(a);
     }
   }
   return true;
@@ -97,7 +104,7 @@ void NavSurface::Attach(NavAgent* agent) {
   params.height = kAgentHeight;
   params.maxAcceleration = agent->acceleration_;
   params.maxSpeed = agent->speed_;
-  params.collisionQueryRange = agent->radius_ * 2.5f;
+  params.collisionQueryRange = QueryRange(*agent);
   params.pathOptimizationRange = agent->radius_ * 30.f;
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS;
   const int slot = impl_->crowd->addAgent(pos, &params);
@@ -129,7 +136,7 @@ void NavSurface::SyncParams(NavAgent* agent) {
   params.radius = agent->radius_;
   params.maxAcceleration = agent->acceleration_;
   params.maxSpeed = agent->speed_;
-  params.collisionQueryRange = agent->radius_ * 2.5f;
+  params.collisionQueryRange = QueryRange(*agent);
   params.pathOptimizationRange = agent->radius_ * 30.f;
   impl_->crowd->updateAgentParameters(agent->slot_, &params);
 }

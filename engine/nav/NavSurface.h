@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,12 @@ class NavAgent;
 // only after BuildNavMesh, which may be called again at any time to rebuild it; agents keep
 // their destinations across a rebuild. Agents move in LateUpdate, after the game's Update.
 // Agents avoid each other by simple separation and collision; there is no velocity sampling.
+// Each surface serves one agent type (people, vehicles, ...): agents move on the surface of
+// their own type and never meet the agents of another.
 class NavSurface : public Component {
  public:
   NavFloor floor;
+  int agentTypeID = 0;
   // The most agents that may move at once, and the widest of them.
   int maxAgents = 512;
   float maxAgentRadius = 1.5f;
@@ -32,8 +36,9 @@ class NavSurface : public Component {
   // logged, when the floor leaves nothing walkable; the previous mesh is kept then.
   bool BuildNavMesh();
   bool built() const;
-  // The surface agents move on: the one built last that still exists.
-  static NavSurface* Current();
+  // The surface agents of `agentTypeID` move on: the one of that type built last that still
+  // exists.
+  static NavSurface* Current(int agentTypeID = 0);
 
   // The nearest point of the mesh within `maxDistance` (horizontally) of `p`.
   bool SamplePosition(Vec3 p, float maxDistance, Vec3* hit) const;
@@ -56,7 +61,7 @@ class NavSurface : public Component {
   Vec3 VelocityOf(const NavAgent* agent) const;
 
   std::unique_ptr<Impl> impl_;
-  static inline Handle<NavSurface> current_{};
+  static inline std::map<int, Handle<NavSurface>> current_{};
 };
 
 }  // namespace engine

@@ -104,6 +104,16 @@ int Object::GetSiblingIndex() const {
   return -1;
 }
 
+void Object::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : world_.roots_;
+  const int from = GetSiblingIndex();
+  if (from < 0) return;
+  const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  auto self = std::move(list[static_cast<std::size_t>(from)]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, std::move(self));
+}
+
 Object* Object::Find(std::string_view p) const {
   const Object* cur = this;
   while (!p.empty() && cur) {

@@ -40,6 +40,9 @@ class Object {
   // nullptr (and a logged error) outside 0..childCount()-1.
   Object* GetChild(int index) const;
   int GetSiblingIndex() const;
+  // Moves the object to `index` among its siblings (clamped to the list), the others keeping
+  // their order.
+  void SetSiblingIndex(int index);
   // A descendant by a path of child names, "a/b/c"; nullptr when absent.
   Object* Find(std::string_view path) const;
   // "Root/child/grandchild".
