@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/CameraHandler.h"
@@ -90,9 +91,18 @@ void BuildScenery(engine::World& w, const FloorLayout& floor) {
          {4, 0.02f, 0.35f}, Color::FromRgb(0xE8E4D0), false);
   }
 
-  // The shop's floor and its back wall.
-  const float left = floor.cameraMinX - 2, right = floor.cameraMaxX + 2;
-  const float front = floor.cameraMinZ, back = floor.cameraMaxZ + 2;
+  // The shop's floor and its back wall, around the floor its customers walk on.
+  float left = floor.nav.walkable.front().min.x, right = floor.nav.walkable.front().max.x;
+  float front = floor.nav.walkable.front().min.z, back = floor.nav.walkable.front().max.z;
+  for (const engine::NavRect& r : floor.nav.walkable) {
+    left = std::min(left, r.min.x);
+    right = std::max(right, r.max.x);
+    front = std::min(front, r.min.z);
+    back = std::max(back, r.max.z);
+  }
+  left -= 1;
+  right += 1;
+  back += 1;
   Look(Placed(w, root, "ShopFloor", {(left + right) / 2, -0.05f, (front + back) / 2}),
        Shape::Kind::Box, {right - left, 0.1f, back - front}, Color::FromRgb(0xD9C9A3), false);
   Look(Placed(w, root, "BackWall", {(left + right) / 2, 0, back}), Shape::Kind::Box,
@@ -104,9 +114,13 @@ void BuildScenery(engine::World& w, const FloorLayout& floor) {
   Look(Placed(w, root, "Exit", floor.exit), Shape::Kind::Disc, {3, 0.02f, 3},
        Color::FromRgb(0xE07A5F), false);
 
+  // Trees stand beside the shop, never on the road the bus and the cars drive along.
+  const float roadZ = floor.entrance.z - 5;
   for (int i = 0; i < 6; ++i) {
-    Tree(w, root, {right + 6 + (i % 2) * 5.f, 0, back - i * 7.f}, 4 + (i % 3));
-    Tree(w, root, {left - 8 - (i % 2) * 4.f, 0, back - 3 - i * 8.f}, 3.5f + (i % 2));
+    for (Vec3 at : {Vec3{right + 6 + (i % 2) * 5.f, 0, back - i * 7.f},
+                    Vec3{left - 8 - (i % 2) * 4.f, 0, back - 3 - i * 8.f}}) {
+      if (std::abs(at.z - roadZ) > 5) Tree(w, root, at, at.x > 0 ? 4.f + (i % 3) : 3.5f + (i % 2));
+    }
   }
 
   // A jet ski moored at the quay.

@@ -94,11 +94,11 @@ void BuildEmployee(engine::World& w, Object* parent, int slot, Vec3 at,
   Object* notHired = Child(w, o, "Bos");
   Figure(w, notHired, Color::FromRgb(0x9E9E9E), Color::FromRgb(0x9E9E9E), 0.35f);
 
-  Object* bar = WorldCanvas(w, o, "Bar", {0, 2.3f, 0}, {120, 22});
+  Object* bar = WorldCanvas(w, o, "Bar", {0, 2.3f, 0}, {130, 26});
   c->_slider = WorldSlider(w, bar, "Slider", Color::FromRgb(0x3FA34D));
-  Object* price = WorldCanvas(w, o, "Fiyat", {0, 2.65f, 0}, {320, 60});
+  Object* price = WorldCanvas(w, o, "Fiyat", {0, 2.75f, 0}, {420, 80});
   price->SetActive(false);
-  c->_fiyat = WorldLabel(w, price, "Yazi", 40, Color::FromRgb(0xFFF3C4));
+  c->_fiyat = WorldLabel(w, price, "Yazi", 60, Color::FromRgb(0xFFF3C4));
 
   // The product carried, one look per box the stations hand over, held in front at hand height.
   Object* product = Child(w, o, "Urun", false);
@@ -151,9 +151,9 @@ void BuildDesk(engine::World& w, Object* desks, int i, Vec3 at, const DeskLayout
   Object* labels = Child(w, o, "Fiyatlar");
   desk->_kasiyerFiyatPool = labels;
   for (int k = 0; k < d.paymentLabels; ++k) {
-    Object* label = WorldCanvas(w, labels, "Etiket" + std::to_string(k), {0, 3.1f, 0}, {360, 64});
+    Object* label = WorldCanvas(w, labels, "Etiket" + std::to_string(k), {0, 3.2f, 0}, {480, 90});
     label->SetActive(false);
-    WorldLabel(w, label, "Yazi", 44, Color::FromRgb(0x7CFC8A));
+    WorldLabel(w, label, "Yazi", 72, Color::FromRgb(0x7CFC8A));
     auto* hide = label->AddComponent<FalseDestroyLater>();
     hide->falseit = true;
     hide->second = kPaymentSeconds;
@@ -170,9 +170,9 @@ void BuildTips(engine::World& w, Object* zone, int count) {
     auto* hide = popup->AddComponent<FalseDestroyLater>();
     hide->falseit = true;
     hide->second = kTipSeconds;
-    Object* canvas = WorldCanvas(w, popup, "Etiket", {0, 2.6f, 0}, {320, 110});
-    HalfLabel(w, canvas, "Baslik", true, 30, Color::FromRgb(0xFFFFFF));
-    HalfLabel(w, canvas, "Tutar", false, 42, kGold);
+    Object* canvas = WorldCanvas(w, popup, "Etiket", {0, 2.6f, 0}, {480, 170});
+    HalfLabel(w, canvas, "Baslik", true, 52, Color::FromRgb(0xFFFFFF));
+    HalfLabel(w, canvas, "Tutar", false, 70, kGold);
   }
 }
 

@@ -111,10 +111,12 @@ TEST_F(CameraTest, AQuickDragMovesTheCameraAndGuardsTapsUntilFourTenthsAfterItsL
 
 TEST_F(CameraTest, DraggingAgainstABoundKeepsTheCameraOnIt) {
   Boot();
-  ScheduleDrag({1000, 900}, {-40, 0}, 25);  // a long way: the camera runs to its right bound
-  RunInput();
+  for (int i = 0; i < 3; ++i) {  // a long way: the camera runs to its right bound
+    ScheduleDrag({1000, 900}, {-40, 0}, 25);
+    RunInput();
+  }
   EXPECT_FLOAT_EQ(pos().x, handler->maxX);
-  for (int i = 0; i < 3; ++i) {  // and back past the left one
+  for (int i = 0; i < 5; ++i) {  // and back past the left one
     ScheduleDrag({100, 900}, {40, 0}, 25);
     RunInput();
   }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/CalisanManager.h"
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
@@ -34,6 +35,8 @@ TEST(ShopFloorTest, CustomersWalkToTheStationsAndQueue) {
   game.LaunchToShop();
   game.Advance(1);
   ASSERT_EQ(MusteriHizmetleri::Urunler.size(), 2u);
+  // Nobody serves them: the manager is taken off the free list.
+  CalisanManager::MusaitCalisan.clear();
   auto* floor = engine::TheWorld().FindObjectOfType<engine::NavSurface>();
   ASSERT_TRUE(floor && floor->built());
 
