@@ -57,7 +57,7 @@ void AracKiralamaController::KiralamaHizmetSonlandir(AracKiralama* _kiralik) {
 
 void AracKiralamaController::Awake() {
   araclar.clear();
-  _cikis = engine::TheWorld().Find("CikisNoktasi");
+  _cikis = gameObject()->world().Find("CikisNoktasi");
 }
 
 void AracKiralamaController::ResetStatics() {

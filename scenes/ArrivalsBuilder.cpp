@@ -42,7 +42,7 @@ constexpr unsigned kCarColours[] = {0xC0392B, 0x2E86C1, 0xF1C40F, 0x27AE60, 0xEC
 
 engine::NavAgent* Vehicle(Object* o, float radius, float acceleration) {
   auto* agent = o->AddComponent<engine::NavAgent>();
-  agent->agentTypeID = kVehicles;
+  agent->set_agentTypeID(kVehicles);
   agent->set_radius(radius);
   agent->set_acceleration(acceleration);
   // Vehicles pass through each other: a parked car must never be pushed off its place, nor a

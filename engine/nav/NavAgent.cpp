@@ -20,6 +20,13 @@ void NavAgent::set_radius(float v) {
   if (NavSurface* s = surface_.get()) s->SyncParams(this);
 }
 
+void NavAgent::set_agentTypeID(int type) {
+  if (type == agentType_) return;
+  OnDisable();
+  agentType_ = type;
+  if (isActiveAndEnabled()) OnEnable();
+}
+
 void NavAgent::set_avoidsOthers(bool avoids) {
   avoids_ = avoids;
   if (NavSurface* s = surface_.get()) s->SyncParams(this);
@@ -65,7 +72,7 @@ void NavAgent::Warp(Vec3 position) {
 
 void NavAgent::OnEnable() {
   if (!surface_) slot_ = -1;
-  NavSurface* s = NavSurface::Current(agentTypeID);
+  NavSurface* s = NavSurface::Current(agentType_);
   if (s && s->built()) s->Attach(this);
 }
 

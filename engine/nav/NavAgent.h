@@ -15,8 +15,9 @@ class NavSurface;
 // target): the agent only stops at the end of its path.
 class NavAgent : public Component {
  public:
-  // Which surface the agent moves on (NavSurface::agentTypeID); set before it is enabled.
-  int agentTypeID = 0;
+  // Which surface the agent moves on (NavSurface::agentTypeID); a change moves it there.
+  int agentTypeID() const { return agentType_; }
+  void set_agentTypeID(int type);
 
   float speed() const { return speed_; }
   void set_speed(float metresPerSecond);
@@ -56,6 +57,7 @@ class NavAgent : public Component {
   float acceleration_ = 8.f;
   float radius_ = 0.3f;
   bool avoids_ = true;
+  int agentType_ = 0;
   Vec3 destination_{};
   bool hasDestination_ = false;
   bool stopped_ = false;

@@ -89,7 +89,7 @@ bool NavSurface::BuildNavMesh() {
   current_[agentTypeID] = this;
   if (gameObject()) {
     for (NavAgent* a : gameObject()->world().FindObjectsOfType<NavAgent>()) {
-      if (a->isActiveAndEnabled() && a->agentTypeID == agentTypeID) Attach(a);
+      if (a->isActiveAndEnabled() && a->agentTypeID() == agentTypeID) Attach(a);
     }
   }
   return true;

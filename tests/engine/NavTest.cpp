@@ -154,6 +154,42 @@ TEST_F(NavTest, PlacingTheObjectMovesItsAgentAndHidingItLeavesTheCrowd) {
   EXPECT_TRUE(WalkTo(a, {5, 0, -3}, 10));
 }
 
+TEST_F(NavTest, AgentsMoveOnTheSurfaceOfTheirOwnType) {
+  auto* roads = world.CreateObject("Roads")->AddComponent<NavSurface>();
+  roads->agentTypeID = 1;
+  roads->floor.walkable = {{{-10, 0, 20}, {10, 0, 24}}};  // a road apart from the floor
+  ASSERT_TRUE(surface->BuildNavMesh());
+  engine::Object* o = world.CreateObject("Car");
+  o->transform().set_position({-8, 0, 22});
+  auto* car = o->AddComponent<NavAgent>();
+  car->set_agentTypeID(1);
+  EXPECT_FALSE(car->isOnNavMesh()) << "the people's floor does not take a car";
+  ASSERT_TRUE(roads->BuildNavMesh());
+  EXPECT_TRUE(car->isOnNavMesh());
+  NavAgent* person = Agent({-6, 0, 0});
+  EXPECT_EQ(NavSurface::Current(0), surface);
+  EXPECT_EQ(NavSurface::Current(1), roads);
+  car->SetDestination({8, 0, 22});
+  EXPECT_TRUE(WalkTo(car, {8, 0, 22}, 10)) << "the car drives along its road";
+  EXPECT_LT(person->transform().position().z, 5) << "the person stays on its floor";
+}
+
+TEST_F(NavTest, AnAgentThatAvoidsNobodyPassesThroughTheOthers) {
+  ASSERT_TRUE(surface->BuildNavMesh());
+  NavAgent* a = Agent({-6, 0, 0});
+  NavAgent* b = Agent({6, 0, 0});
+  for (NavAgent* x : {a, b}) x->set_avoidsOthers(false);
+  a->SetDestination({6, 0, 0});
+  b->SetDestination({-6, 0, 0});
+  float closest = 100;
+  const bool arrived = WalkTo(a, {6, 0, 0}, 10, [&] {
+    closest = std::min(closest, (a->transform().position() - b->transform().position()).magnitude());
+  });
+  EXPECT_TRUE(arrived);
+  EXPECT_LT(closest, 0.2f) << "straight through each other";
+  EXPECT_LT(std::abs(a->transform().position().z), 0.05f) << "not pushed aside";
+}
+
 TEST_F(NavTest, AFloorWithNothingWalkableLeftKeepsThePreviousMesh) {
   ASSERT_TRUE(surface->BuildNavMesh());
   surface->floor.obstacles = {{{0, 0, 0}, {30, 1, 30}, 0}};
