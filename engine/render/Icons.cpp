@@ -428,6 +428,79 @@ void DrawLogo(Painter& p) {
   p.Fill(Star(0.5f, 0.44f, 0.28f, 0.12f, 5), kGold);
 }
 
+// --- The product stations' icons, named as the zones' stations name them ---
+
+constexpr Rgba kSteel{62, 66, 74};
+constexpr Rgba kSteelLight{120, 126, 138};
+constexpr Rgba kWood{150, 95, 50};
+
+void DrawPistol(Painter& p) {
+  p.Fill(Polygon({{0.52f, 0.42f}, {0.76f, 0.42f}, {0.7f, 0.84f}, {0.46f, 0.84f}}), kSteel);
+  p.Fill(Ring(0.5f, 0.5f, 0.1f, 0.035f), kSteel);
+  p.Fill(RoundRect(0.1f, 0.28f, 0.84f, 0.46f, 0.03f), kSteel);
+  p.Fill(Box(0.14f, 0.32f, 0.8f, 0.36f), kSteelLight);
+}
+
+void DrawRevolver(Painter& p) {
+  p.Fill(Polygon({{0.6f, 0.44f}, {0.8f, 0.44f}, {0.86f, 0.84f}, {0.62f, 0.84f}}), kWood);
+  p.Fill(Ring(0.56f, 0.52f, 0.09f, 0.035f), kSteel);
+  p.Fill(Box(0.08f, 0.32f, 0.5f, 0.42f), kSteel);
+  p.Fill(RoundRect(0.46f, 0.27f, 0.72f, 0.5f, 0.06f), kSteel);
+  for (float y : {0.33f, 0.39f, 0.45f})
+    p.Fill(Bar(0.5f, y, 0.68f, y, 0.02f), kSteelLight);
+}
+
+void DrawShotgun(Painter& p) {
+  p.Fill(Bar(0.04f, 0.4f, 0.62f, 0.4f, 0.06f), kSteel);
+  p.Fill(RoundRect(0.24f, 0.43f, 0.46f, 0.52f, 0.03f), kWood);
+  p.Fill(Box(0.56f, 0.35f, 0.72f, 0.5f), kSteel);
+  p.Fill(Polygon({{0.7f, 0.36f}, {0.97f, 0.42f}, {0.97f, 0.62f}, {0.72f, 0.5f}}), kWood);
+}
+
+void DrawP90(Painter& p) {
+  p.Fill(Minus(RoundRect(0.1f, 0.32f, 0.9f, 0.62f, 0.12f), Circle(0.62f, 0.56f, 0.06f)),
+         {70, 74, 60});
+  p.Fill(RoundRect(0.18f, 0.24f, 0.74f, 0.33f, 0.03f), {150, 150, 120});
+  p.Fill(Bar(0.02f, 0.45f, 0.12f, 0.45f, 0.05f), kSteel);
+}
+
+void DrawAssaultRifle(Painter& p) {
+  p.Fill(Bar(0.02f, 0.4f, 0.3f, 0.4f, 0.04f), kSteel);
+  p.Fill(RoundRect(0.12f, 0.37f, 0.32f, 0.45f, 0.02f), kWood);
+  p.Fill(Box(0.3f, 0.34f, 0.7f, 0.47f), kSteel);
+  p.Fill(Polygon({{0.44f, 0.46f}, {0.54f, 0.46f}, {0.6f, 0.74f}, {0.5f, 0.76f}}), kSteelLight);
+  p.Fill(Polygon({{0.62f, 0.46f}, {0.7f, 0.46f}, {0.68f, 0.62f}, {0.61f, 0.62f}}), kSteel);
+  p.Fill(Polygon({{0.68f, 0.36f}, {0.97f, 0.38f}, {0.97f, 0.56f}, {0.7f, 0.47f}}), kWood);
+}
+
+void DrawBurstRifle(Painter& p) {
+  p.Fill(Bar(0.02f, 0.42f, 0.2f, 0.42f, 0.04f), kSteel);
+  p.Fill(RoundRect(0.16f, 0.34f, 0.94f, 0.5f, 0.05f), {50, 56, 50});
+  p.Fill(RoundRect(0.3f, 0.25f, 0.62f, 0.32f, 0.03f), kSteel);
+  p.Fill(Polygon({{0.34f, 0.5f}, {0.44f, 0.5f}, {0.42f, 0.66f}, {0.33f, 0.66f}}), kSteel);
+  p.Fill(Polygon({{0.62f, 0.5f}, {0.74f, 0.5f}, {0.78f, 0.74f}, {0.66f, 0.76f}}), kSteelLight);
+}
+
+void DrawSniperRifle(Painter& p) {
+  p.Fill(Bar(0.02f, 0.45f, 0.5f, 0.45f, 0.035f), kSteel);
+  p.Fill(Box(0.44f, 0.4f, 0.7f, 0.5f), kSteel);
+  p.Fill(RoundRect(0.4f, 0.27f, 0.7f, 0.36f, 0.04f), {30, 32, 36});
+  p.Fill(Bar(0.55f, 0.36f, 0.55f, 0.4f, 0.03f), kSteel);
+  p.Fill(Polygon({{0.68f, 0.4f}, {0.98f, 0.43f}, {0.98f, 0.6f}, {0.7f, 0.52f}}), kWood);
+  p.Fill(Bar(0.2f, 0.47f, 0.14f, 0.64f, 0.025f), kSteel);
+  p.Fill(Bar(0.2f, 0.47f, 0.26f, 0.64f, 0.025f), kSteel);
+}
+
+void DrawTank(Painter& p) {
+  constexpr Rgba kHull{96, 116, 64};
+  p.Fill(Bar(0.58f, 0.44f, 0.96f, 0.38f, 0.06f), kHull);
+  p.Fill(RoundRect(0.3f, 0.34f, 0.64f, 0.52f, 0.06f), kHull);
+  p.Fill(Polygon({{0.1f, 0.5f}, {0.9f, 0.5f}, {0.96f, 0.66f}, {0.04f, 0.66f}}), {80, 98, 52});
+  p.Fill(RoundRect(0.06f, 0.64f, 0.94f, 0.86f, 0.1f), {44, 46, 42});
+  for (float x : {0.18f, 0.34f, 0.5f, 0.66f, 0.82f})
+    p.Fill(Circle(x, 0.75f, 0.06f), {110, 112, 104});
+}
+
 // --- Plain white figures that interface images tint with their colour ---
 
 void DrawPanel(Painter& p) {
@@ -519,6 +592,14 @@ constexpr IconDef kIcons[] = {
     {"icon_token_5x", DrawToken5x},
     {"icon_token_cash", DrawTokenCash},
     {"icon_token_speed", DrawTokenSpeed},
+    {"silahlaricons_0", DrawSniperRifle},
+    {"silahlaricons_1", DrawRevolver},
+    {"silahlaricons_2", DrawShotgun},
+    {"silahlaricons_3", DrawPistol},
+    {"silahlaricons_4", DrawAssaultRifle},
+    {"silahlaricons_5", DrawP90},
+    {"silahlaricons_6", DrawBurstRifle},
+    {"silahlaricons_7", DrawTank},
     {"logo", DrawLogo},
     {"panel", DrawPanel},
     {"chip", DrawChip},

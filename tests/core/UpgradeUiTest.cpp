@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "monetization/ExtraCashSupport.h"
@@ -465,6 +466,75 @@ TEST_F(StationPageTest, ReleasingAnUnaffordableStationButtonOffersExtraCash) {
       EXPECT_FALSE(ExtraCashSupport::readytoshow) << "put away";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StationPageTest, EachTapOfAnUpgradeButtonShowsTheNextOfSixEffectsThatThenGo) {
+  Boot([](engine::SaveStore& s) { Built(s, 0, 5, 0, 10, 0); });
+  GM::Para = 1e9;
+  Open();
+  engine::Object* effects = Element(kLevelButton + "/Effects");
+  ASSERT_TRUE(game->Tap(kLevelButton));
+  ASSERT_EQ(effects->childCount(), 1);
+  EXPECT_EQ(effects->GetChild(0)->name(), "Eff2");
+  EXPECT_TRUE(effects->GetChild(0)->GetComponent<engine::ParticleSystem>()->isPlaying());
+
+  auto* hold = Element(kLevelButton)->GetComponent<BasiliTut>();
+  std::vector<std::string> names;
+  for (int i = 0; i < 7; ++i) {
+    hold->SpawnEffect();
+    names.push_back(effects->GetChild(effects->childCount() - 1)->name());
+  }
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Eff3", "Eff4", "Eff5", "Eff6", "Eff1", "Eff2", "Eff3"}));
+  game->Advance(2);
+  EXPECT_EQ(effects->childCount(), 0) << "each effect goes once it has played";
+}
+
+}  // namespace
+
+namespace {
+
+// Every button of the open page lies on the screen, is big enough for a finger and is not
+// covered by another of its buttons.
+void ExpectButtonsForAFinger(const std::string& page, const std::string& except) {
+  std::vector<const engine::InteractiveItem*> buttons;
+  const engine::Vec2 screen = engine::Ui::screenSize();
+  for (const auto& item : engine::Ui::interactiveItems()) {
+    if (item.id.rfind(page + "/", 0) != 0 || item.id == except) continue;
+    SCOPED_TRACE(item.id);
+    EXPECT_GE(item.rect.x, 0);
+    EXPECT_GE(item.rect.y, 0);
+    EXPECT_LE(item.rect.xMax(), screen.x);
+    EXPECT_LE(item.rect.yMax(), screen.y);
+    EXPECT_GE(std::min(item.rect.width, item.rect.height), 100) << "too small for a finger";
+    for (const auto* other : buttons) {
+      const engine::Rect both = item.rect.Intersect(other->rect);
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << "overlaps " << other->id;
+    }
+    buttons.push_back(&item);
+  }
+  EXPECT_FALSE(buttons.empty());
+}
+
+TEST_F(StationPageTest, ThePageFitsAPhoneScreenWithFingerSizedButtons) {
+  Boot([](engine::SaveStore& s) {
+    Built(s, 0, 10, 0, 10, 0);
+    Built(s, 1, 5, 0, 10, 0);
+  });
+  Open(0);  // the evolve shown
+  ExpectButtonsForAFinger(kPage, kPage + "/Background");
+  ASSERT_TRUE(game->Tap(kPage + "/Upgrade/CloseButton"));
+  game->Advance(0.5);
+  Open(1);
+  ExpectButtonsForAFinger(kPage, kPage + "/Background");
+  ASSERT_TRUE(game->Tap(kPage + "/Upgrade/CloseButton"));
+  game->Advance(0.5);
+  Open(2);  // not built
+  ExpectButtonsForAFinger(kPage, kPage + "/Background");
 }
 
 }  // namespace

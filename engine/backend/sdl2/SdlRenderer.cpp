@@ -12,6 +12,7 @@
 #include "engine/render/WorldView.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,16 @@ constexpr std::uint64_t kKeepFrames = 600;
 SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// A button that cannot be pressed shows its image greyed and dimmed.
+Color AsDrawn(const Image& image) {
+  const Button* b = image.GetComponent<Button>();
+  if (!b || b->interactable) return image.color;
+  const Color c = image.color;
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  auto dim = [grey](float v) { return (grey + (v - grey) * 0.3f) * 0.7f; };
+  return {dim(c.r), dim(c.g), dim(c.b), c.a};
 }
 
 // Icons are kept at a few sizes and scaled down smoothly.
@@ -219,7 +230,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, World& world, Vec2 scre
 
 void SdlRenderer::DrawImage(const engine::DrawItem& item, const Rect& rect) {
   const Image& image = *item.image;
-  const SDL_Color c = ToSdl(image.color);
+  const SDL_Color c = ToSdl(AsDrawn(image));
   if (c.a == 0 || rect.width <= 0 || rect.height <= 0) return;
   Cached* icon = image.sprite.empty()
                      ? nullptr
