@@ -461,7 +461,7 @@ TEST_F(StationPageTest, ReleasingAnUnaffordableStationButtonOffersExtraCash) {
     game->Advance(TestGame::kFrame);
     game->TryTap(kPage + "/" + c.button);
     EXPECT_EQ(engine::Find("PopupCanvas/ExtraCash") != nullptr, c.offered);
-    if (engine::Object* popup = engine::Find("PopupCanvas/ExtraCash")) {
+    if (engine::Find("PopupCanvas/ExtraCash")) {
       ASSERT_TRUE(game->Tap("ExtraCash/Panel/CloseButton"));
       EXPECT_FALSE(ExtraCashSupport::readytoshow) << "put away";
     }
