@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace engine {
 namespace {
@@ -616,7 +617,71 @@ constexpr IconDef kIcons[] = {
 };
 constexpr int kInlineSprites = 9;
 
+std::map<std::string, std::vector<IconFigure>, std::less<>>& Defined() {
+  static std::map<std::string, std::vector<IconFigure>, std::less<>> defined;
+  return defined;
+}
+
+Rgba ToRgba(Color c) {
+  auto ch = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+std::size_t PointsNeeded(IconFigure::Kind kind) {
+  switch (kind) {
+    case IconFigure::Kind::Circle:
+    case IconFigure::Kind::Ring:
+      return 1;
+    case IconFigure::Kind::Rect:
+    case IconFigure::Kind::Line:
+      return 2;
+    case IconFigure::Kind::Polygon:
+      return 3;
+  }
+  return 1;
+}
+
+Inside FigureShape(const IconFigure& f) {
+  const std::vector<Vec2>& p = f.points;
+  switch (f.kind) {
+    case IconFigure::Kind::Circle:
+      return Circle(p[0].x, p[0].y, f.radius);
+    case IconFigure::Kind::Ring:
+      return Ring(p[0].x, p[0].y, f.radius, f.width);
+    case IconFigure::Kind::Rect:
+      return RoundRect(std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y), std::max(p[0].x, p[1].x),
+                       std::max(p[0].y, p[1].y), f.radius);
+    case IconFigure::Kind::Line:
+      return Bar(p[0].x, p[0].y, p[1].x, p[1].y, f.width);
+    case IconFigure::Kind::Polygon: {
+      std::vector<std::array<float, 2>> corners;
+      for (Vec2 v : p)
+        corners.push_back({v.x, v.y});
+      return Polygon(std::move(corners));
+    }
+  }
+  return Box(0, 0, 0, 0);
+}
+
 }  // namespace
+
+bool Icons::IsBuiltIn(std::string_view name) {
+  for (const IconDef& d : kIcons) {
+    if (d.name == name) return true;
+  }
+  return false;
+}
+
+bool Icons::Define(const std::string& name, std::vector<IconFigure> figures) {
+  if (IsBuiltIn(name)) return false;
+  for (const IconFigure& f : figures) {
+    if (f.points.size() < PointsNeeded(f.kind)) return false;
+  }
+  Defined()[name] = std::move(figures);
+  return true;
+}
 
 float Icons::SliceBorder(std::string_view name) {
   // Each border holds the figure's corner radius (see the Draw functions above).
@@ -638,14 +703,13 @@ std::string_view Icons::ForInlineSprite(int index) {
   return kIcons[index].name;
 }
 
-const std::vector<std::string_view>& Icons::Names() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> out;
-    for (const IconDef& d : kIcons)
-      out.push_back(d.name);
-    return out;
-  }();
-  return names;
+std::vector<std::string_view> Icons::Names() {
+  std::vector<std::string_view> out;
+  for (const IconDef& d : kIcons)
+    out.push_back(d.name);
+  for (const auto& [name, figures] : Defined())
+    out.push_back(name);
+  return out;
 }
 
 std::optional<Bitmap> Icons::Draw(std::string_view name, int size) {
@@ -653,6 +717,13 @@ std::optional<Bitmap> Icons::Draw(std::string_view name, int size) {
     if (d.name != name) continue;
     Painter p(std::max(1, size));
     d.draw(p);
+    return p.Take();
+  }
+  const auto& defined = Defined();
+  if (auto it = defined.find(name); it != defined.end()) {
+    Painter p(std::max(1, size));
+    for (const IconFigure& f : it->second)
+      p.Fill(FigureShape(f), ToRgba(f.color));
     return p.Take();
   }
   return std::nullopt;

@@ -224,4 +224,15 @@ std::vector<WorldPiece> ProjectWorld(const World& world, const Camera& camera, V
   return out;
 }
 
+std::optional<Rect> ProjectWorldCanvas(const Camera& camera, const Transform& canvas,
+                                       const Rect& rect, Vec2 screenSize, float* unit) {
+  const Projector proj(camera, screenSize);
+  const Vec3 origin = canvas.position();
+  if (proj.Local(origin).z < 0) return std::nullopt;
+  const float u = proj.pixelsPerUnit() * std::abs(canvas.lossyScale().x);
+  if (unit) *unit = u;
+  const Vec2 o = proj.Screen(origin);
+  return Rect{o.x + rect.x * u, o.y + rect.y * u, rect.width * u, rect.height * u};
+}
+
 }  // namespace engine

@@ -160,16 +160,14 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, World& world, Vec2 scre
   float scale = item.scale;
 
   if (item.worldSpace) {
-    // A canvas standing in the world: its rectangle goes through the camera; the text and images
-    // in it are drawn upright at the size the camera shows them.
+    // A canvas standing in the world faces the camera; the text and images in it are drawn
+    // upright at the size the camera shows them.
     const Camera* cam = Camera::main(world);
     if (!cam || !item.canvas || !cam->Sees(item.canvas->gameObject()->layer())) return;
-    const Transform& t = item.canvas->transform();
-    Vec3 a = cam->WorldToScreenPoint(t.TransformPoint({rect.x, rect.y, 0}));
-    Vec3 b = cam->WorldToScreenPoint(t.TransformPoint({rect.xMax(), rect.yMax(), 0}));
-    if (a.z < 0 && b.z < 0) return;
-    float unit = rect.width != 0 ? std::abs(b.x - a.x) / rect.width : 1;
-    rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    float unit = 1;
+    auto placed = ProjectWorldCanvas(*cam, item.canvas->transform(), rect, screen, &unit);
+    if (!placed) return;
+    rect = *placed;
     clip = Rect::Everything();
     holes.clear();
     scale = unit;
