@@ -6,6 +6,7 @@
 #include "engine/content/ContentReader.h"
 #include "scenes/BurstContent.h"
 #include "scenes/CameraContent.h"
+#include "scenes/LookContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/ZoneContent.h"
@@ -17,6 +18,7 @@ struct GameContent {
   PageContent pages;
   BurstContent bursts;
   CameraContent camera;
+  LookContent looks;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

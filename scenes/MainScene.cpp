@@ -20,14 +20,14 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
 
   engine::Object* zones = w.CreateObject("Bolumler");
   for (const ZoneInfo& info : content.zones.zones) {
-    gm->Bolumler.push_back(
-        BuildZone(w, zones, info, content.zones.FloorOf(info), camera, cameraObject));
+    gm->Bolumler.push_back(BuildZone(w, zones, info, content.zones.FloorOf(info), camera,
+                                     cameraObject, &content.looks));
   }
 
   BuildShopFloor(w, content.zones.customers);
   const auto& all = content.zones.zones;
   const auto age = static_cast<std::size_t>(
       std::clamp(GameManager::BulunduguBolum - 1, 0, static_cast<int>(all.size()) - 1));
-  BuildScenery(w, content.zones.FloorOf(all[age]));
+  BuildScenery(w, content.zones.FloorOf(all[age]), &content.looks.scenery);
   BuildHud(w, *gm, content, camera, view);
 }
