@@ -132,7 +132,7 @@ std::vector<WorldPiece> ProjectWorld(const World& world, const Camera& camera, V
   std::vector<float> iconDepths;
 
   for (const Shape* s : world.FindObjectsOfType<Shape>()) {
-    if (!s->isActiveAndEnabled() || !camera.Sees(s->gameObject()->layer())) continue;
+    if (!camera.Sees(s->gameObject()->layer()) || !s->isActiveAndEnabled()) continue;
     const Transform& t = s->transform();
     const Vec3 centre = t.TransformPoint(s->center);
     if (s->kind == Shape::Kind::Icon) {
