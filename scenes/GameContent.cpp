@@ -12,7 +12,9 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto pages = LoadPageContent(dir, errors);
   auto bursts = LoadBurstContent(dir, errors);
   auto camera = LoadCameraContent(dir, errors);
+  auto looks = LoadLookContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
+  if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -22,5 +24,11 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->pages = std::move(*pages);
   content->bursts = std::move(*bursts);
   content->camera = std::move(*camera);
+  content->looks = std::move(*looks);
+  // The customers wear the hats and show the faces of their looks.
+  CustomerLook& customers = content->zones.customers;
+  customers.looks = &content->looks.customers;
+  customers.hats = static_cast<int>(content->looks.customers.hats.size());
+  customers.faces = static_cast<int>(content->looks.customers.bubble.happy.size());
   return content;
 }

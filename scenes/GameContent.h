@@ -6,6 +6,7 @@
 #include "engine/content/ContentReader.h"
 #include "scenes/BurstContent.h"
 #include "scenes/CameraContent.h"
+#include "scenes/LookContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
@@ -19,6 +20,7 @@ struct GameContent {
   PageContent pages;
   BurstContent bursts;
   CameraContent camera;
+  LookContent looks;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

@@ -9,6 +9,7 @@
 #include "core/ParkyeriController.h"
 #include "core/ParticleHareketKontrol.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Templates.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
@@ -93,6 +94,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.events->_eventtimer = t.timers;
   for (std::size_t i = 0; i < t.eventPages.size(); ++i)
     t.eventPages[i] = built.at(event_pages::kEventPageIds[i]);
+  t.extraCash = built.at("ExtraCash");
+  for (const TemplateUse& use : TemplateUses())
+    engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).
   built.at("PageCanvas")->GetComponent<engine::Canvas>()->set_enabled(false);
 

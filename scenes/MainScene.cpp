@@ -23,8 +23,8 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
 
   engine::Object* zones = w.CreateObject("Bolumler");
   for (const ZoneInfo& info : content.zones.zones) {
-    gm->Bolumler.push_back(
-        BuildZone(w, zones, info, content.zones.FloorOf(info), camera, cameraObject));
+    gm->Bolumler.push_back(BuildZone(w, zones, info, content.zones.FloorOf(info), camera,
+                                     cameraObject, &content.looks));
   }
 
   BuildShopFloor(w, content.zones.customers);
@@ -39,6 +39,6 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   auto* registry = w.FindObjectOfType<MusteriHizmetleri>();
   OpenPageButton* parkingArea = BuildArrivals(w, zone, service, gm, registry);
   BuildStaff(w, zone, floor, service, content.shopFloor.boxes);
-  BuildScenery(w, floor);
+  BuildScenery(w, floor, &content.looks.scenery);
   BuildHud(w, *gm, content, camera, view, parkingArea);
 }

@@ -10,7 +10,6 @@
 #include "core/PageReferences.h"
 #include "core/ParkveOtoparkUi.h"
 #include "core/ParkyeriController.h"
-#include "core/UpgradeUi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
@@ -19,6 +18,7 @@
 #include "progression/GunlukHediye.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
+#include "scenes/StationPageBindings.h"
 #include "services/MenuGeneralSettings.h"
 
 namespace {
@@ -220,12 +220,6 @@ void GunlukHediyePage(PageBinder& b, const PageTargets& t) {
   });
 }
 
-// The station page: the one page every station binds itself to before opening it.
-void EklentiUpgPage(PageBinder& b, const PageTargets& t) {
-  Placeholder<&PageReferences::EklentiUpgPage>(b, t);
-  if (Object* root = b.Element("")) root->AddComponent<UpgradeUi>();
-}
-
 // The parking and bus page, opened by a tap on the parking area.
 void ParkveOtopark(PageBinder& b, const PageTargets& t) {
   Object* root = b.Element("");
@@ -288,7 +282,7 @@ const std::vector<PageUse>& PageUses() {
       {"Operations", S::Main, "PageCanvas", &Operations},
       {"Orders", S::Main, "PageCanvas", &Placeholder<&PageReferences::Orders>},
       {"Karts", S::Main, "PageCanvas", &Placeholder<&PageReferences::Karts>},
-      {"EklentiUpgPage", S::Main, "PageCanvas", &EklentiUpgPage},
+      {"EklentiUpgPage", S::Main, "PageCanvas", &station_pages::EklentiUpgPage},
       {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
       {"ParkveOtopark", S::Main, "PageCanvas", &ParkveOtopark},
       {"EventsPage", S::Main, "PageCanvas", &event_pages::EventsPage},
@@ -305,8 +299,16 @@ const std::vector<PageUse>& PageUses() {
       {"PopupCanvas", S::Main, nullptr, nullptr},
       {"KaynakYok", S::Main, "PopupCanvas", &KaynakYok},
       {"Guncellemeinfo", S::Main, "PopupCanvas", &Guncellemeinfo},
+      {"ExtraCash", S::Main, "PopupCanvas", &station_pages::ExtraCash},
       {"LoadingCanvas", S::Main, nullptr, &LoadingCanvas},
       {"BurstCanvas", S::Main, nullptr, nullptr},
+  };
+  return uses;
+}
+
+const std::vector<TemplateUse>& TemplateUses() {
+  static const std::vector<TemplateUse> uses = {
+      {"Spawn", &station_pages::SpawnTemplates},
   };
   return uses;
 }
@@ -324,6 +326,16 @@ void CheckPageBindings(const PageContent& pages, engine::ContentErrors& errors) 
     if (!use.bind) continue;
     PageBinder b(it->second, errors);
     use.bind(b, none);
+  }
+  for (const TemplateUse& use : TemplateUses()) {
+    used.insert(use.page);
+    auto it = pages.pages.find(use.page);
+    if (it == pages.pages.end()) {
+      errors.Add("pages", use.page, "no page file has this root id; the game copies from it");
+      continue;
+    }
+    PageBinder b(it->second, errors);
+    use.check(b);
   }
   for (const auto& [id, page] : pages.pages) {
     if (!used.contains(id)) errors.Add(page.file, id, "is a page the game never builds");

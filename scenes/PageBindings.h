@@ -36,6 +36,8 @@ struct PageTargets {
   // The car spawner and the tap area of the parking, which opens the parking and bus page.
   ParkyeriController* parking = nullptr;
   OpenPageButton* parkingArea = nullptr;
+  // The extra-cash pop-up that upgrade buttons offer when money is short.
+  engine::Object* extraCash = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
@@ -51,6 +53,14 @@ struct PageUse {
 // Every page the game builds, each after the page it is built under.
 const std::vector<PageUse>& PageUses();
 
+// A page file of templates the game copies while it runs (engine::Templates), by the resource
+// paths of its elements, and what the game's code copies from it.
+struct TemplateUse {
+  const char* page;  // the root id of its page file
+  void (*check)(PageBinder& b);
+};
+const std::vector<TemplateUse>& TemplateUses();
+
 // Checks that every page the game builds is there and holds what its code binds, and that no
-// page file is left unused.
+// page file is left unused; likewise for the template files.
 void CheckPageBindings(const PageContent& pages, engine::ContentErrors& errors);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/Shape.h"
 #include "engine/ui/Camera.h"
 #include "scenes/GameContent.h"
 #include "scenes/SoundContent.h"
@@ -13,6 +14,11 @@ class CameraHandler;
 class GameManager;
 class MusteriHizmetleri;
 class OpenPageButton;
+
+namespace engine {
+class Label;
+class RectTransform;
+}  // namespace engine
 
 // Pieces of the main scene, each built by its own file.
 namespace scene_parts {
@@ -24,10 +30,28 @@ engine::Object* Child(engine::World& w, engine::Object* parent, const std::strin
 engine::Object* Placed(engine::World& w, engine::Object* parent, const std::string& name,
                        engine::Vec3 position, engine::Vec3 rotation = {});
 
-// One age's shop under `zones`: its tuning, anchors and floor.
+// The orientation of the shop view: the shop camera looks along it.
+inline constexpr engine::Vec3 kShopView{47, 35, 0};
+
+// The shapes of `look` on `o`, in order; an icon without a name shows `stationIcon`.
+std::vector<engine::Shape*> AddLook(engine::Object* o, const Look& look,
+                                    const std::string& stationIcon = "");
+// A panel standing in the world: a world-space canvas under `parent` at panel.at, filled with
+// the panel's sprite.
+engine::Object* WorldPanel(engine::World& w, engine::Object* parent, const std::string& name,
+                           const PanelLook& panel, bool active = true);
+// An element of a panel, placed from the middle of its parent.
+engine::RectTransform* Element(engine::World& w, engine::Object* parent, const std::string& name,
+                               const ElementLook& look, bool active = true);
+// A text element of a panel.
+engine::Label* TextElement(engine::World& w, engine::Object* parent, const std::string& name,
+                           const TextLook& look);
+
+// One age's shop under `zones`: its tuning, anchors and floor, and with `looks` the looks of its
+// stations and the harbour's water on its floor.
 engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInfo& info,
                           const FloorLayout& floor, CameraHandler* camera,
-                          engine::Object* cameraObject);
+                          engine::Object* cameraObject, const LookContent* looks = nullptr);
 
 // How customers reach the zone's shop: the vehicles' roads, the bus line, the cars and their
 // parking places, the rental vehicles' rides, and the parking area whose tap opens the parking
@@ -46,8 +70,10 @@ engine::Object* BuildCustomer(engine::World& w, engine::Object* parent, const Cu
 // The shop camera: the handler, with the camera as its child 0 in the shop view, and the poses of
 // the operation area.
 CameraHandler* BuildCamera(engine::World& w);
-// The land, water, road, shop floor and walls around the zones, with their looks.
-void BuildScenery(engine::World& w, const FloorLayout& floor);
+// The land, water, road, shop floor and walls around the zones, with their looks, and with
+// `scenery` what wanders and sails on the harbour's water.
+void BuildScenery(engine::World& w, const FloorLayout& floor,
+                  const SceneryLooks* scenery = nullptr);
 
 // The sound player of the loading scene with its six sources.
 void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);

@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "core/CameraHandler.h"
+#include "core/Fishes.h"
+#include "core/Gemi.h"
 #include "core/JetSki.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/Camera.h"
 #include "scenes/SceneBuilders.h"
@@ -16,8 +19,7 @@ using engine::Vec3;
 
 namespace {
 
-// The shop seen from above: the orientations of the shop view and of the operation area.
-constexpr Vec3 kShopView{47, 35, 0};
+// The operation area seen from above.
 constexpr Vec3 kOperationView{37, 28, 0};
 // Where the operation base stands, away from the shop.
 constexpr Vec3 kOperationBase{0, 0, 170};
@@ -51,6 +53,34 @@ void Tree(engine::World& w, Object* parent, Vec3 at, float height) {
   Look(crown, Shape::Kind::Cylinder, {height * 0.55f, height * 0.6f, 0}, Color::FromRgb(0x3E8E3A));
 }
 
+engine::NavAgent* Agent(Object* o, float speed, float radius) {
+  auto* agent = o->AddComponent<engine::NavAgent>();
+  agent->set_speed(speed);
+  agent->set_radius(radius);
+  return agent;
+}
+
+// What moves on the harbour's water: wanderers roam an area of their own (each under an object
+// that stands in the middle of it), ships sail once to their mooring.
+void Harbour(engine::World& w, Object* root, const SceneryLooks& scenery) {
+  for (std::size_t i = 0; i < scenery.wanderers.size(); ++i) {
+    const WandererLook& look = scenery.wanderers[i];
+    Object* area = Placed(w, root, "Gezinti" + std::to_string(i), look.area);
+    Object* o = Placed(w, area, look.insandir ? "JetSki" : "Balik", look.start - look.area);
+    if (look.insandir) o->AddComponent<JetSki>();
+    auto* wanderer = o->AddComponent<Fishes>();
+    wanderer->insandir = look.insandir;
+    wanderer->_controller = Agent(o, look.speed, look.radius);
+    AddLook(o, look.look);
+  }
+  for (const ShipLook& look : scenery.ships) {
+    Object* o = Placed(w, root, "Gemi", look.from);
+    o->AddComponent<Gemi>();
+    Agent(o, look.speed, look.radius)->SetDestination(look.to);
+    AddLook(o, look.look);
+  }
+}
+
 }  // namespace
 
 CameraHandler* BuildCamera(engine::World& w) {
@@ -76,7 +106,7 @@ CameraHandler* BuildCamera(engine::World& w) {
   return handler;
 }
 
-void BuildScenery(engine::World& w, const FloorLayout& floor) {
+void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks* scenery) {
   Object* root = w.CreateObject("Scenery");
 
   // The land the shop stands on, the harbour water beside it and the road in front.
@@ -127,6 +157,8 @@ void BuildScenery(engine::World& w, const FloorLayout& floor) {
   Object* jetski = Placed(w, root, "JetSki", {-27, 0, 4}, {0, 20, 0});
   jetski->AddComponent<JetSki>();
   Look(jetski, Shape::Kind::Box, {1.2f, 0.7f, 3}, Color::FromRgb(0xF2F2F2));
+
+  if (scenery) Harbour(w, root, *scenery);
 }
 
 }  // namespace scene_parts

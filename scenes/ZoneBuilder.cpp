@@ -2,10 +2,12 @@
 #include "core/CameraHandler.h"
 #include "core/Eklenti.h"
 #include "core/LevelManager.h"
+#include "core/ShortScaleString.h"
 #include "core/Tezgah.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Label.h"
 #include "scenes/SceneBuilders.h"
 
 namespace scene_parts {
@@ -14,9 +16,18 @@ using engine::Object;
 
 namespace {
 
+// The build price over an unbuilt station.
+void PriceTag(engine::World& w, Object* parent, const StationInfo& s, const StationLook& look) {
+  Object* panel = WorldPanel(w, parent, "Fiyat", look.price);
+  auto* label = TextElement(w, panel, "Yazi", look.priceText);
+  label->text = "<sprite=0>" + ShortScaleString::parseDouble(s.SatinAlmaFiyati, 1, 1e6, false);
+  label->wrap = false;
+}
+
 // A station: child 0 holds its looks, markers and waiting spots; children 1 on are its counters
 // (rental vehicles for a rental station), in content order, which is the save order.
-void BuildStation(engine::World& w, Object* parent, const StationInfo& s, bool first) {
+void BuildStation(engine::World& w, Object* parent, const StationInfo& s, bool first,
+                  const StationLook* look) {
   Object* o = Placed(w, parent, s.icon, s.position, {0, s.yaw, 0});
   auto* station = o->AddComponent<Eklenti>();
   station->SatinAlmaFiyati = s.SatinAlmaFiyati;
@@ -39,6 +50,13 @@ void BuildStation(engine::World& w, Object* parent, const StationInfo& s, bool f
   station->_alindiktansonra = Child(w, body, "Sonra", false);
   station->_infoicon = Child(w, body, "InfoIcon", false);
   if (s.Kiralama) station->_kiralamaysaOffice = Placed(w, body, "Ofis", s.office);
+  if (look) {
+    AddLook(station->_alinmadanonce.get(), look->unbuilt, s.icon);
+    AddLook(station->_infoBuyObj.get(), look->buyMarker, s.icon);
+    PriceTag(w, station->_alinmadanonce.get(), s, *look);
+    AddLook(station->_alindiktansonra.get(), look->built, s.icon);
+    AddLook(station->_infoicon.get(), look->upgradeMarker, s.icon);
+  }
 
   for (std::size_t c = 0; c < s.counters.size(); ++c) {
     const CounterInfo& info = s.counters[c];
@@ -53,6 +71,7 @@ void BuildStation(engine::World& w, Object* parent, const StationInfo& s, bool f
     auto* t = counter->AddComponent<Tezgah>();
     t->_aramaPozParent = spots;
     if (s.Kiralama) counter->AddComponent<AracKiralama>()->helikopter = info.helikopter;
+    if (look) AddLook(counter, info.helikopter ? look->helicopter : look->counter, s.icon);
   }
   // The other stations show once the first one is built.
   if (!first) o->SetActive(false);
@@ -64,7 +83,7 @@ void BuildStation(engine::World& w, Object* parent, const StationInfo& s, bool f
 // carries its own.
 engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInfo& info,
                           const FloorLayout& floor, CameraHandler* camera,
-                          engine::Object* cameraObject) {
+                          engine::Object* cameraObject, const LookContent* looks) {
   Object* zone = w.CreateObject(info.name, zones);
   auto* level = zone->AddComponent<LevelManager>();
   level->StageKacaBagli = info.StageKacaBagli;
@@ -87,6 +106,9 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
   nav->floor = floor.nav;
   for (const StationInfo& s : info.stations)
     nav->floor.obstacles.push_back({s.position, s.footprint, s.yaw});
+  // The harbour's water is an area of the same mesh, apart from the shop floor: the scenery's
+  // boats and fish move there and no customer's path leads to it.
+  if (looks) nav->floor.walkable.push_back(looks->scenery.water);
 
   Placed(w, zone, "StartGiris", floor.entrance);
   Placed(w, zone, "ExitCikis", floor.exit);
@@ -100,8 +122,11 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
       Placed(w, zone, "OfisBolgesi", floor.officeArea.position, floor.officeArea.rotation);
 
   Object* stations = w.CreateObject("Eklentiler", zone);
-  for (std::size_t i = 0; i < info.stations.size(); ++i)
-    BuildStation(w, stations, info.stations[i], i == 0);
+  for (std::size_t i = 0; i < info.stations.size(); ++i) {
+    const StationInfo& s = info.stations[i];
+    const StationLook* look = looks ? (s.Kiralama ? &looks->rental : &looks->line) : nullptr;
+    BuildStation(w, stations, s, i == 0, look);
+  }
   return zone;
 }
 

@@ -216,12 +216,8 @@ std::optional<ZoneContent> LoadZoneContent(const std::filesystem::path& dir,
   ZoneContent out;
   engine::ContentNode customers = root.Child("customers");
   out.customers.pooled = customers.Int("pooled");
-  out.customers.hats = customers.Int("hats");
-  out.customers.faces = customers.Int("faces");
   customers.Check(out.customers.pooled >= 0 && out.customers.pooled <= 250, "pooled",
                   "must be 0 to 250, the most customers the shop holds");
-  customers.Check(out.customers.hats >= 1, "hats", "must be at least 1");
-  customers.Check(out.customers.faces >= 1, "faces", "must be at least 1");
   customers.Finish();
   engine::ContentNode floors = root.Child("floors");
   if (floors.raw().is_object()) {

@@ -71,11 +71,16 @@ struct ZoneInfo {
   std::vector<StationInfo> stations;
 };
 
-// How many customers the shop starts with in its pool, and the hats and faces they wear.
+struct CustomerLooks;
+
+// How many customers the shop starts with in its pool, how many hats they choose from and how
+// many faces their speech bubble has, and the looks of all that (none: customers without shapes,
+// as the tests build them). The hats and faces are the looks' own when the content is loaded.
 struct CustomerLook {
   int pooled = 0;
   int hats = 0;
   int faces = 0;
+  const CustomerLooks* looks = nullptr;
 };
 
 // content/zones.json: the zone of every age, in age order; each zone's stations come from the

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace engine {
 namespace {
@@ -428,6 +429,79 @@ void DrawLogo(Painter& p) {
   p.Fill(Star(0.5f, 0.44f, 0.28f, 0.12f, 5), kGold);
 }
 
+// --- The product stations' icons, named as the zones' stations name them ---
+
+constexpr Rgba kSteel{62, 66, 74};
+constexpr Rgba kSteelLight{120, 126, 138};
+constexpr Rgba kWood{150, 95, 50};
+
+void DrawPistol(Painter& p) {
+  p.Fill(Polygon({{0.52f, 0.42f}, {0.76f, 0.42f}, {0.7f, 0.84f}, {0.46f, 0.84f}}), kSteel);
+  p.Fill(Ring(0.5f, 0.5f, 0.1f, 0.035f), kSteel);
+  p.Fill(RoundRect(0.1f, 0.28f, 0.84f, 0.46f, 0.03f), kSteel);
+  p.Fill(Box(0.14f, 0.32f, 0.8f, 0.36f), kSteelLight);
+}
+
+void DrawRevolver(Painter& p) {
+  p.Fill(Polygon({{0.6f, 0.44f}, {0.8f, 0.44f}, {0.86f, 0.84f}, {0.62f, 0.84f}}), kWood);
+  p.Fill(Ring(0.56f, 0.52f, 0.09f, 0.035f), kSteel);
+  p.Fill(Box(0.08f, 0.32f, 0.5f, 0.42f), kSteel);
+  p.Fill(RoundRect(0.46f, 0.27f, 0.72f, 0.5f, 0.06f), kSteel);
+  for (float y : {0.33f, 0.39f, 0.45f})
+    p.Fill(Bar(0.5f, y, 0.68f, y, 0.02f), kSteelLight);
+}
+
+void DrawShotgun(Painter& p) {
+  p.Fill(Bar(0.04f, 0.4f, 0.62f, 0.4f, 0.06f), kSteel);
+  p.Fill(RoundRect(0.24f, 0.43f, 0.46f, 0.52f, 0.03f), kWood);
+  p.Fill(Box(0.56f, 0.35f, 0.72f, 0.5f), kSteel);
+  p.Fill(Polygon({{0.7f, 0.36f}, {0.97f, 0.42f}, {0.97f, 0.62f}, {0.72f, 0.5f}}), kWood);
+}
+
+void DrawP90(Painter& p) {
+  p.Fill(Minus(RoundRect(0.1f, 0.32f, 0.9f, 0.62f, 0.12f), Circle(0.62f, 0.56f, 0.06f)),
+         {70, 74, 60});
+  p.Fill(RoundRect(0.18f, 0.24f, 0.74f, 0.33f, 0.03f), {150, 150, 120});
+  p.Fill(Bar(0.02f, 0.45f, 0.12f, 0.45f, 0.05f), kSteel);
+}
+
+void DrawAssaultRifle(Painter& p) {
+  p.Fill(Bar(0.02f, 0.4f, 0.3f, 0.4f, 0.04f), kSteel);
+  p.Fill(RoundRect(0.12f, 0.37f, 0.32f, 0.45f, 0.02f), kWood);
+  p.Fill(Box(0.3f, 0.34f, 0.7f, 0.47f), kSteel);
+  p.Fill(Polygon({{0.44f, 0.46f}, {0.54f, 0.46f}, {0.6f, 0.74f}, {0.5f, 0.76f}}), kSteelLight);
+  p.Fill(Polygon({{0.62f, 0.46f}, {0.7f, 0.46f}, {0.68f, 0.62f}, {0.61f, 0.62f}}), kSteel);
+  p.Fill(Polygon({{0.68f, 0.36f}, {0.97f, 0.38f}, {0.97f, 0.56f}, {0.7f, 0.47f}}), kWood);
+}
+
+void DrawBurstRifle(Painter& p) {
+  p.Fill(Bar(0.02f, 0.42f, 0.2f, 0.42f, 0.04f), kSteel);
+  p.Fill(RoundRect(0.16f, 0.34f, 0.94f, 0.5f, 0.05f), {50, 56, 50});
+  p.Fill(RoundRect(0.3f, 0.25f, 0.62f, 0.32f, 0.03f), kSteel);
+  p.Fill(Polygon({{0.34f, 0.5f}, {0.44f, 0.5f}, {0.42f, 0.66f}, {0.33f, 0.66f}}), kSteel);
+  p.Fill(Polygon({{0.62f, 0.5f}, {0.74f, 0.5f}, {0.78f, 0.74f}, {0.66f, 0.76f}}), kSteelLight);
+}
+
+void DrawSniperRifle(Painter& p) {
+  p.Fill(Bar(0.02f, 0.45f, 0.5f, 0.45f, 0.035f), kSteel);
+  p.Fill(Box(0.44f, 0.4f, 0.7f, 0.5f), kSteel);
+  p.Fill(RoundRect(0.4f, 0.27f, 0.7f, 0.36f, 0.04f), {30, 32, 36});
+  p.Fill(Bar(0.55f, 0.36f, 0.55f, 0.4f, 0.03f), kSteel);
+  p.Fill(Polygon({{0.68f, 0.4f}, {0.98f, 0.43f}, {0.98f, 0.6f}, {0.7f, 0.52f}}), kWood);
+  p.Fill(Bar(0.2f, 0.47f, 0.14f, 0.64f, 0.025f), kSteel);
+  p.Fill(Bar(0.2f, 0.47f, 0.26f, 0.64f, 0.025f), kSteel);
+}
+
+void DrawTank(Painter& p) {
+  constexpr Rgba kHull{96, 116, 64};
+  p.Fill(Bar(0.58f, 0.44f, 0.96f, 0.38f, 0.06f), kHull);
+  p.Fill(RoundRect(0.3f, 0.34f, 0.64f, 0.52f, 0.06f), kHull);
+  p.Fill(Polygon({{0.1f, 0.5f}, {0.9f, 0.5f}, {0.96f, 0.66f}, {0.04f, 0.66f}}), {80, 98, 52});
+  p.Fill(RoundRect(0.06f, 0.64f, 0.94f, 0.86f, 0.1f), {44, 46, 42});
+  for (float x : {0.18f, 0.34f, 0.5f, 0.66f, 0.82f})
+    p.Fill(Circle(x, 0.75f, 0.06f), {110, 112, 104});
+}
+
 // --- Plain white figures that interface images tint with their colour ---
 
 void DrawPanel(Painter& p) {
@@ -519,6 +593,14 @@ constexpr IconDef kIcons[] = {
     {"icon_token_5x", DrawToken5x},
     {"icon_token_cash", DrawTokenCash},
     {"icon_token_speed", DrawTokenSpeed},
+    {"silahlaricons_0", DrawSniperRifle},
+    {"silahlaricons_1", DrawRevolver},
+    {"silahlaricons_2", DrawShotgun},
+    {"silahlaricons_3", DrawPistol},
+    {"silahlaricons_4", DrawAssaultRifle},
+    {"silahlaricons_5", DrawP90},
+    {"silahlaricons_6", DrawBurstRifle},
+    {"silahlaricons_7", DrawTank},
     {"logo", DrawLogo},
     {"panel", DrawPanel},
     {"chip", DrawChip},
@@ -535,7 +617,71 @@ constexpr IconDef kIcons[] = {
 };
 constexpr int kInlineSprites = 9;
 
+std::map<std::string, std::vector<IconFigure>, std::less<>>& Defined() {
+  static std::map<std::string, std::vector<IconFigure>, std::less<>> defined;
+  return defined;
+}
+
+Rgba ToRgba(Color c) {
+  auto ch = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+std::size_t PointsNeeded(IconFigure::Kind kind) {
+  switch (kind) {
+    case IconFigure::Kind::Circle:
+    case IconFigure::Kind::Ring:
+      return 1;
+    case IconFigure::Kind::Rect:
+    case IconFigure::Kind::Line:
+      return 2;
+    case IconFigure::Kind::Polygon:
+      return 3;
+  }
+  return 1;
+}
+
+Inside FigureShape(const IconFigure& f) {
+  const std::vector<Vec2>& p = f.points;
+  switch (f.kind) {
+    case IconFigure::Kind::Circle:
+      return Circle(p[0].x, p[0].y, f.radius);
+    case IconFigure::Kind::Ring:
+      return Ring(p[0].x, p[0].y, f.radius, f.width);
+    case IconFigure::Kind::Rect:
+      return RoundRect(std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y), std::max(p[0].x, p[1].x),
+                       std::max(p[0].y, p[1].y), f.radius);
+    case IconFigure::Kind::Line:
+      return Bar(p[0].x, p[0].y, p[1].x, p[1].y, f.width);
+    case IconFigure::Kind::Polygon: {
+      std::vector<std::array<float, 2>> corners;
+      for (Vec2 v : p)
+        corners.push_back({v.x, v.y});
+      return Polygon(std::move(corners));
+    }
+  }
+  return Box(0, 0, 0, 0);
+}
+
 }  // namespace
+
+bool Icons::IsBuiltIn(std::string_view name) {
+  for (const IconDef& d : kIcons) {
+    if (d.name == name) return true;
+  }
+  return false;
+}
+
+bool Icons::Define(const std::string& name, std::vector<IconFigure> figures) {
+  if (IsBuiltIn(name)) return false;
+  for (const IconFigure& f : figures) {
+    if (f.points.size() < PointsNeeded(f.kind)) return false;
+  }
+  Defined()[name] = std::move(figures);
+  return true;
+}
 
 float Icons::SliceBorder(std::string_view name) {
   // Each border holds the figure's corner radius (see the Draw functions above).
@@ -557,14 +703,13 @@ std::string_view Icons::ForInlineSprite(int index) {
   return kIcons[index].name;
 }
 
-const std::vector<std::string_view>& Icons::Names() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> out;
-    for (const IconDef& d : kIcons)
-      out.push_back(d.name);
-    return out;
-  }();
-  return names;
+std::vector<std::string_view> Icons::Names() {
+  std::vector<std::string_view> out;
+  for (const IconDef& d : kIcons)
+    out.push_back(d.name);
+  for (const auto& [name, figures] : Defined())
+    out.push_back(name);
+  return out;
 }
 
 std::optional<Bitmap> Icons::Draw(std::string_view name, int size) {
@@ -572,6 +717,13 @@ std::optional<Bitmap> Icons::Draw(std::string_view name, int size) {
     if (d.name != name) continue;
     Painter p(std::max(1, size));
     d.draw(p);
+    return p.Take();
+  }
+  const auto& defined = Defined();
+  if (auto it = defined.find(name); it != defined.end()) {
+    Painter p(std::max(1, size));
+    for (const IconFigure& f : it->second)
+      p.Fill(FigureShape(f), ToRgba(f.color));
     return p.Take();
   }
   return std::nullopt;

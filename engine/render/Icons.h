@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vec.h"
+#include "engine/ui/Color.h"
+
 namespace engine {
 
 // An image in memory: rows from the top, four bytes per pixel (red, green, blue, alpha; straight
@@ -21,17 +24,37 @@ struct Bitmap {
   }
 };
 
+// One filled figure of an icon drawn from data, in the unit square with x to the right and y
+// downwards. Circle and Ring: points[0] is the centre; Rect: points[0] and points[1] are opposite
+// corners, `radius` rounds them; Line: a thick line between points[0] and points[1]; Polygon: its
+// corners in order (filled by the even-odd rule).
+struct IconFigure {
+  enum class Kind { Circle, Ring, Rect, Line, Polygon };
+  Kind kind = Kind::Rect;
+  std::vector<Vec2> points;
+  float radius = 0;  // Circle, Ring, Rect
+  float width = 0;   // Ring, Line
+  Color color;
+};
+
 // The game's own icons, drawn in code from simple figures: the currencies and symbols that texts
 // show inline (money, crystal, advert, parking, speed, special coin, badge, advert coupon,
 // shovel), the icons of the pages' buttons ("icon_..."), the game's logo, and plain white figures
 // that interface images tint with their colour (panel, chip, bar, the button shapes, badge,
-// circle, balloon, glow, confetti). Interface images and particles name them in their sprite.
+// circle, balloon, glow, confetti), and the icons that content defines from figures. Interface
+// images, particles and world shapes name them in their sprite.
 class Icons {
  public:
+  // Adds an icon drawn from `figures` in order, later ones on top; it replaces an icon defined
+  // earlier under the same name. False (nothing changes) for the name of a built-in icon or a
+  // figure without the points its kind needs.
+  static bool Define(const std::string& name, std::vector<IconFigure> figures);
+  // One of the icons drawn in code.
+  static bool IsBuiltIn(std::string_view name);
   // The icon a text's <sprite=N> shows; empty for an index the game has no icon for.
   static std::string_view ForInlineSprite(int index);
-  // Every icon name, in a fixed order.
-  static const std::vector<std::string_view>& Names();
+  // Every icon name: the built-in ones in a fixed order, then the defined ones by name.
+  static std::vector<std::string_view> Names();
   // For a plain figure that stretches to any rectangle (panels, chips, bars, buttons): the part of
   // each side, as a fraction of the icon, that holds its rounded corner and keeps its shape when
   // stretched (drawn in nine slices). 0 for icons that scale as a whole.

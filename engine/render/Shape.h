@@ -24,6 +24,8 @@ class Shape : public Component {
  public:
   enum class Kind { Box, Cylinder, Disc, Icon };
 
+  Shape() { SkipFrameCalls(); }
+
   Kind kind = Kind::Box;
   Color color = Color::White();
   Vec3 size{1, 1, 1};

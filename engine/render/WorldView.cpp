@@ -132,7 +132,7 @@ std::vector<WorldPiece> ProjectWorld(const World& world, const Camera& camera, V
   std::vector<float> iconDepths;
 
   for (const Shape* s : world.FindObjectsOfType<Shape>()) {
-    if (!s->isActiveAndEnabled() || !camera.Sees(s->gameObject()->layer())) continue;
+    if (!camera.Sees(s->gameObject()->layer()) || !s->isActiveAndEnabled()) continue;
     const Transform& t = s->transform();
     const Vec3 centre = t.TransformPoint(s->center);
     if (s->kind == Shape::Kind::Icon) {
@@ -222,6 +222,17 @@ std::vector<WorldPiece> ProjectWorld(const World& world, const Camera& camera, V
   }
   flushIcons(-1e30f);
   return out;
+}
+
+std::optional<Rect> ProjectWorldCanvas(const Camera& camera, const Transform& canvas,
+                                       const Rect& rect, Vec2 screenSize, float* unit) {
+  const Projector proj(camera, screenSize);
+  const Vec3 origin = canvas.position();
+  if (proj.Local(origin).z < 0) return std::nullopt;
+  const float u = proj.pixelsPerUnit() * std::abs(canvas.lossyScale().x);
+  if (unit) *unit = u;
+  const Vec2 o = proj.Screen(origin);
+  return Rect{o.x + rect.x * u, o.y + rect.y * u, rect.width * u, rect.height * u};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Shape;
+class Transform;
 class World;
 
 // One flat piece of the world as the camera sees it: a convex polygon in screen pixels
@@ -28,5 +30,13 @@ struct WorldPiece {
 // shapes from the farthest to the nearest, each with only its faces that look at the camera.
 // Shapes on layers the camera's culling mask leaves out, or wholly off screen, are skipped.
 std::vector<WorldPiece> ProjectWorld(const World& world, const Camera& camera, Vec2 screenSize);
+
+// Where a world-space canvas shows: it stands at its object's position and faces the camera
+// whatever its rotation, so that its labels read upright from any side; one canvas unit is the
+// object's scale (x) in world units. `rect` is in canvas units about that origin; the result is
+// in screen pixels (lower-left origin), and `unit` receives the pixels per canvas unit. nullopt
+// when the canvas stands behind the camera.
+std::optional<Rect> ProjectWorldCanvas(const Camera& camera, const Transform& canvas,
+                                       const Rect& rect, Vec2 screenSize, float* unit);
 
 }  // namespace engine

@@ -54,11 +54,17 @@ class Component {
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationPause(bool paused) {}
 
+ protected:
+  // For a component that only holds data (what to draw): the world skips it when it calls Start,
+  // Update and LateUpdate every frame, which matters where thousands of them stand in a scene.
+  void SkipFrameCalls() { frameCalls_ = false; }
+
  private:
   friend class World;
   friend class Object;
   Object* object_ = nullptr;
   bool enabled_ = true;
+  bool frameCalls_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableSent_ = false;

@@ -235,22 +235,23 @@ bool Runnable(const Component* c) {
 }  // namespace
 
 void World::Tick(double deltaTime, std::uint64_t frame) {
+  auto framed = [](const Component* c) { return c && c->frameCalls_ && Runnable(c); };
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (!Runnable(c) || !c->awoken_ || c->started_) continue;
+    if (!framed(c) || !c->awoken_ || c->started_) continue;
     c->started_ = true;
     Invoke(c, &Component::Start, "Start");
   }
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (Runnable(c) && c->started_) Invoke(c, &Component::Update, "Update");
+    if (framed(c) && c->started_) Invoke(c, &Component::Update, "Update");
   }
   scheduler_.Tick(deltaTime, frame);
   n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (Runnable(c) && c->started_) Invoke(c, &Component::LateUpdate, "LateUpdate");
+    if (framed(c) && c->started_) Invoke(c, &Component::LateUpdate, "LateUpdate");
   }
   FlushDestroyed();
 }

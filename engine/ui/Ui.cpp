@@ -12,6 +12,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -195,6 +196,9 @@ std::optional<UiHit> Ui::HitAgainst(const std::vector<Target>& targets, Vec2 p) 
       if (!hit.scroll) {
         if (ScrollView* s = Enabled<ScrollView>(*up)) hit.scroll = s;
       }
+      if (!hit.trigger) {
+        if (EventTrigger* t = Enabled<EventTrigger>(*up)) hit.trigger = t;
+      }
     }
     return hit;
   }
@@ -233,6 +237,10 @@ void Ui::PointerDown(World& world, int finger, Vec2 p, const std::vector<Target>
       press.buttonDown = true;
       ++b->pressCount_;
       Safely("press of " + IdOf(*b->gameObject()), [&] { b->onPointerDown.Invoke(); });
+    }
+    if (EventTrigger* t = hit->trigger.get()) {
+      press.trigger = t;
+      Safely("press of " + IdOf(*t->gameObject()), [&] { t->pointerDown.Invoke(); });
     }
   } else if (auto w = RaycastWorld(world, p)) {
     press.world = w->collider;
@@ -280,6 +288,9 @@ void Ui::PointerUp(World& world, int finger, Vec2 p, const std::vector<Target>& 
         }
       }
     }
+  }
+  if (EventTrigger* t = press.trigger.get()) {
+    Safely("release of " + IdOf(*t->gameObject()), [&] { t->pointerUp.Invoke(); });
   }
   if (BoxCollider* c = press.world.get()) {
     const Object& o = *c->gameObject();

@@ -21,6 +21,7 @@ class ParticleSystem;
 class Button;
 class ScrollView;
 class BoxCollider;
+class EventTrigger;
 
 // One thing to draw this frame, in drawing order (later on top).
 struct DrawItem {
@@ -58,6 +59,7 @@ struct UiHit {
   Handle<Object> target;  // the topmost element under the point that catches taps
   Handle<Button> button;  // the button it belongs to, if any
   Handle<ScrollView> scroll;
+  Handle<EventTrigger> trigger;  // the nearest event trigger on it or above it
   std::string targetId;
 };
 
@@ -121,6 +123,7 @@ class Ui {
     bool dragging = false;
     Vec2 start;
     Handle<BoxCollider> world;
+    Handle<EventTrigger> trigger;
   };
   struct State {
     Vec2 screen{1080, 1920};

@@ -5,9 +5,13 @@
 #include "core/ContentOptimizer.h"
 #include "core/EffectGoPos.h"
 #include "core/FalseDestroyLater.h"
+#include "core/Fishes.h"
+#include "core/Gemi.h"
 #include "core/LerpGo.h"
 #include "core/invisibleBox.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/render/Shape.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -184,6 +188,59 @@ TEST_F(SceneryTest, CameraDragMovesItsObjectByTheDragInScreenFractions) {
   Vec3 p = o->transform().position();
   EXPECT_NEAR(p.x, 0, 1e-4f);
   EXPECT_NEAR(p.z, -0.5f, 1e-4f);
+}
+
+// A wanderer under an area standing at (100, 0, 50): the draws give x, then z, in its own range.
+TEST_F(SceneryTest, FishesHeadForAPointOfTheirAreaOneSecondInAndThenEveryTenSeconds) {
+  struct Case {
+    bool insandir;
+    int x, z;  // the draws, at the edges of the ranges (a draw outside a range fails)
+  };
+  for (const Case c :
+       {Case{false, -7, 13}, Case{false, 5, -14}, Case{true, -17, 23}, Case{true, 15, -24}}) {
+    Object* area = New("Area");
+    area->transform().set_position({100, 0, 50});
+    Object* o = New("Fish", area);
+    auto* agent = o->AddComponent<engine::NavAgent>();
+    auto* fish = o->AddComponent<Fishes>();
+    fish->_controller = agent;
+    fish->insandir = c.insandir;
+    engine::ScriptedRandom draws;
+    for (int i = 0; i < 2; ++i) {
+      draws.PushInt(c.x);
+      draws.PushInt(c.z);
+    }
+    engine::Random::SetSource(&draws);
+    Run(0.95);
+    EXPECT_FALSE(agent->hasDestination()) << "the first destination comes 1 s after the start";
+    Run(0.1);
+    ASSERT_TRUE(agent->hasDestination());
+    EXPECT_EQ(agent->destination(), Vec3(100.f + c.x, 0, 50.f + c.z)) << "in its area's space";
+    EXPECT_EQ(draws.remaining(), 2u);
+    Run(9.8);
+    EXPECT_EQ(draws.remaining(), 2u) << "then one every 10 s";
+    Run(0.3);
+    EXPECT_EQ(draws.remaining(), 0u);
+    engine::Random::SetSource(nullptr);
+    engine::Destroy(area);
+    scene.Frame();
+  }
+}
+
+TEST_F(SceneryTest, GemiTakesItsAgentWhichSailsItToWhereTheSceneSentIt) {
+  auto* water = New("Water")->AddComponent<engine::NavSurface>();
+  water->floor.walkable = {{{-20, 0, -20}, {20, 0, 20}}};
+  ASSERT_TRUE(water->BuildNavMesh());
+  Object* o = New("Gemi");
+  o->transform().set_position({-15, 0, -15});
+  auto* agent = o->AddComponent<engine::NavAgent>();
+  agent->set_speed(4);
+  agent->SetDestination({12, 0, 10});
+  auto* ship = o->AddComponent<Gemi>();
+  scene.Frame();
+  EXPECT_EQ(ship->_nav.get(), agent);
+  Run(15);
+  EXPECT_LT(Vec3::Distance(o->transform().position(), {12, 0, 10}), 0.5f);
 }
 
 }  // namespace

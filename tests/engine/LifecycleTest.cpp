@@ -26,6 +26,12 @@ class Recorder : public engine::Component {
   void Note(const char* what) { g_events->push_back(name + ":" + what); }
 };
 
+// A component that only holds data: it asks to be left out of the frame calls.
+class DataOnly : public Recorder {
+ public:
+  DataOnly() { SkipFrameCalls(); }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { g_events = &events; }
@@ -48,6 +54,15 @@ TEST_F(LifecycleTest, ComponentWakesAtOnceAndStartsBeforeItsFirstUpdate) {
   Frame();
   Frame();
   EXPECT_EQ(Take(), (Events{"a:Start", "a:Update", "a:Update"}));
+}
+
+TEST_F(LifecycleTest, ADataOnlyComponentWakesAndGoesButGetsNoFrameCalls) {
+  Object* o = world.CreateObject("a");
+  o->AddComponent<DataOnly>()->name = "a";
+  Frame();
+  Frame();
+  o->SetActive(false);
+  EXPECT_EQ(Take(), (Events{"?:Awake", "?:OnEnable", "a:OnDisable"}));
 }
 
 TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilFieldsAreFilled) {

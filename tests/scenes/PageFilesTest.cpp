@@ -22,7 +22,8 @@ TEST(PageFilesTest, EveryPageFileLoadsWithUniqueIdsAndWhatItsCodeBinds) {
   engine::ContentErrors errors;
   auto pages = LoadPageContent(engine::ContentDirectory(), errors);
   ASSERT_TRUE(pages) << errors.Report();
-  EXPECT_EQ(pages->pages.size(), PageUses().size()) << "every page file is built, and no more";
+  EXPECT_EQ(pages->pages.size(), PageUses().size() + TemplateUses().size())
+      << "every page file is built or copied from, and no more";
   for (const auto& [id, page] : pages->pages) {
     SCOPED_TRACE(page.file);
     std::vector<std::string> paths;
@@ -72,6 +73,11 @@ TEST(PageFilesTest, APageThatLacksWhatItsCodeBindsIsAnError) {
          const_cast<engine::PageElement*>(p.Find("BottomBar/MarketButton/Text"))->label.reset();
        },
        "pages/bottom.json: BottomCanvas/BottomBar/MarketButton/Text: must carry a label"},
+      {"EklentiUpgPage",
+       [](engine::PageFile& p) { Remove(p.root, "Upgrade/Speed/SpeedButton/Effects"); },
+       "pages/eklentiupgpage.json: EklentiUpgPage/Upgrade/Speed/SpeedButton/Effects: is missing"},
+      {"Spawn", [](engine::PageFile& p) { Remove(p.root, "UpgEffect/Eff6"); },
+       "pages/spawn.json: Spawn/UpgEffect/Eff6: is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);

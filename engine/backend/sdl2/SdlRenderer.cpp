@@ -12,6 +12,7 @@
 #include "engine/render/WorldView.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,16 @@ constexpr std::uint64_t kKeepFrames = 600;
 SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// A button that cannot be pressed shows its image greyed and dimmed.
+Color AsDrawn(const Image& image) {
+  const Button* b = image.GetComponent<Button>();
+  if (!b || b->interactable) return image.color;
+  const Color c = image.color;
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  auto dim = [grey](float v) { return (grey + (v - grey) * 0.3f) * 0.7f; };
+  return {dim(c.r), dim(c.g), dim(c.b), c.a};
 }
 
 // Icons are kept at a few sizes and scaled down smoothly.
@@ -149,16 +160,14 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, World& world, Vec2 scre
   float scale = item.scale;
 
   if (item.worldSpace) {
-    // A canvas standing in the world: its rectangle goes through the camera; the text and images
-    // in it are drawn upright at the size the camera shows them.
+    // A canvas standing in the world faces the camera; the text and images in it are drawn
+    // upright at the size the camera shows them.
     const Camera* cam = Camera::main(world);
     if (!cam || !item.canvas || !cam->Sees(item.canvas->gameObject()->layer())) return;
-    const Transform& t = item.canvas->transform();
-    Vec3 a = cam->WorldToScreenPoint(t.TransformPoint({rect.x, rect.y, 0}));
-    Vec3 b = cam->WorldToScreenPoint(t.TransformPoint({rect.xMax(), rect.yMax(), 0}));
-    if (a.z < 0 && b.z < 0) return;
-    float unit = rect.width != 0 ? std::abs(b.x - a.x) / rect.width : 1;
-    rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    float unit = 1;
+    auto placed = ProjectWorldCanvas(*cam, item.canvas->transform(), rect, screen, &unit);
+    if (!placed) return;
+    rect = *placed;
     clip = Rect::Everything();
     holes.clear();
     scale = unit;
@@ -219,7 +228,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, World& world, Vec2 scre
 
 void SdlRenderer::DrawImage(const engine::DrawItem& item, const Rect& rect) {
   const Image& image = *item.image;
-  const SDL_Color c = ToSdl(image.color);
+  const SDL_Color c = ToSdl(AsDrawn(image));
   if (c.a == 0 || rect.width <= 0 || rect.height <= 0) return;
   Cached* icon = image.sprite.empty()
                      ? nullptr

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/backend/sdl2/MouseTouch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Icons.h"
@@ -61,6 +64,33 @@ TEST(Icons, EveryIconDrawsAndTheInlineSpritesHaveTheirs) {
     EXPECT_EQ(engine::Icons::ForInlineSprite(i), inlineNames[i]);
   EXPECT_TRUE(engine::Icons::ForInlineSprite(9).empty());
   EXPECT_FALSE(engine::Icons::Draw("no-such-icon", 32));
+}
+
+TEST(Icons, ADefinedIconDrawsItsFiguresInOrderAndCannotReplaceABuiltInOne) {
+  using Kind = engine::IconFigure::Kind;
+  const engine::Color red = engine::Color::FromRgb(0xFF0000),
+                      blue = engine::Color::FromRgb(0x0000FF);
+  ASSERT_TRUE(engine::Icons::Define("test_target",
+                                    {{Kind::Circle, {{0.5f, 0.5f}}, 0.45f, 0, red},
+                                     {Kind::Rect, {{0.4f, 0.4f}, {0.6f, 0.6f}}, 0, 0, blue},
+                                     {Kind::Line, {{0.1f, 0.9f}, {0.9f, 0.9f}}, 0, 0.06f, blue}}));
+  auto bmp = engine::Icons::Draw("test_target", 40);
+  ASSERT_TRUE(bmp);
+  auto rgb = [&](int x, int y) {
+    const std::uint8_t* p = bmp->pixel(x, y);
+    return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_EQ(rgb(20, 20), (std::array<int, 4>{0, 0, 255, 255})) << "the square lies on the disc";
+  EXPECT_EQ(rgb(20, 8), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(rgb(20, 36)[2], 255) << "the line near the bottom (y grows downwards)";
+  EXPECT_EQ(rgb(1, 1)[3], 0) << "outside every figure";
+  auto names = engine::Icons::Names();
+  EXPECT_NE(std::find(names.begin(), names.end(), "test_target"), names.end());
+
+  EXPECT_FALSE(engine::Icons::Define("icon_money", {{Kind::Circle, {{0.5f, 0.5f}}, 0.4f, 0, red}}));
+  EXPECT_FALSE(engine::Icons::Define("test_broken", {{Kind::Polygon, {{0, 0}, {1, 1}}, 0, 0, red}}))
+      << "a polygon needs three corners";
+  EXPECT_FALSE(engine::Icons::Draw("test_broken", 16));
 }
 
 TEST(Png, WritesAndReadsBackTheSamePixels) {
@@ -167,6 +197,29 @@ TEST_F(WorldViewTest, GroundFirstThenFarToNearAndOnlyWhatTheCameraSees) {
 
   Box("Away", {500, 0, 0}, 3);
   EXPECT_EQ(Order().size(), 3u) << "off screen";
+}
+
+TEST_F(WorldViewTest, AWorldCanvasFacesTheCameraWhateverItsTurn) {
+  engine::Object* label = scene.world().CreateObject("Label");
+  label->transform().set_position({2, 0, 4});
+  label->transform().set_localScale({0.01f, 0.01f, 0.01f});
+  const engine::Rect rect{-150, -50, 300, 100};
+  const float pixelsPerUnit = 1920.f / 20;
+  for (float yaw : {0.f, 90.f, 215.f}) {
+    label->transform().set_eulerAngles({0, yaw, 0});
+    float unit = 0;
+    auto placed = engine::ProjectWorldCanvas(*cam, label->transform(), rect, {1080, 1920}, &unit);
+    ASSERT_TRUE(placed);
+    EXPECT_FLOAT_EQ(unit, pixelsPerUnit * 0.01f) << yaw;
+    EXPECT_FLOAT_EQ(placed->width, 300 * unit) << "seen whole from any side, at yaw " << yaw;
+    EXPECT_FLOAT_EQ(placed->height, 100 * unit) << yaw;
+    const engine::Vec2 middle{placed->x + placed->width / 2, placed->y + placed->height / 2};
+    EXPECT_NEAR(middle.x, 540 + 2 * pixelsPerUnit, 1e-3f);
+    EXPECT_NEAR(middle.y, 960 + 4 * pixelsPerUnit, 1e-3f) << "north is up, seen from above";
+  }
+  label->transform().set_position({0, 20, 0});
+  EXPECT_FALSE(engine::ProjectWorldCanvas(*cam, label->transform(), rect, {1080, 1920}, nullptr))
+      << "behind the camera";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
@@ -153,6 +154,35 @@ TEST(HitTestTest, PressAndReleaseOnlyClickOverTheSameButton) {
   EXPECT_FALSE(b->isPressed());
   EXPECT_EQ(ups, 1);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST(HitTestTest, AnEventTriggerHearsPressesOnADisabledButtonThatItsButtonIgnores) {
+  UiScene ui;
+  int clicks = 0, buttonDowns = 0, downs = 0, ups = 0;
+  engine::Object* canvas = ui.NewCanvas("Canvas");
+  engine::Button* b = ui.NewButton(canvas, "Buy", {0, 0}, {200, 100}, &clicks);
+  b->onPointerDown.AddListener([&] { ++buttonDowns; });
+  auto* trigger = b->gameObject()->AddComponent<engine::EventTrigger>();
+  trigger->pointerDown.AddListener([&] { ++downs; });
+  trigger->pointerUp.AddListener([&] { ++ups; });
+  b->interactable = false;
+  ui.Frame();
+  Input::FeedPointer(0, PointerAction::Down, {540, 960});
+  ui.Frame();
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(buttonDowns, 0);
+  Input::FeedPointer(0, PointerAction::Up, {100, 100});
+  ui.Frame();
+  EXPECT_EQ(ups, 1) << "the release counts wherever the finger lifts";
+  EXPECT_EQ(clicks, 0);
+
+  ui.Frame();
+  Input::FeedPointer(0, PointerAction::Down, {100, 100});
+  ui.Frame();
+  Input::FeedPointer(0, PointerAction::Up, {540, 960});
+  ui.Frame();
+  EXPECT_EQ(downs, 1) << "a press that began elsewhere is not its";
+  EXPECT_EQ(ups, 1);
 }
 
 TEST(HitTestTest, DraggingInAScrollViewScrollsAndClicksNothing) {

@@ -1,0 +1,418 @@
+#include "scenes/LookContent.h"
+
+#include "core/Fishes.h"
+#include "scenes/ZoneContent.h"
+
+namespace {
+
+using engine::ContentNode;
+using engine::IconFigure;
+using engine::Shape;
+using engine::Vec2;
+using engine::Vec3;
+
+engine::Color ReadColor(ContentNode& node, std::string_view key) {
+  const std::string text = node.String(key);
+  auto c = engine::ParseHexColor(text);
+  if (!c) {
+    node.Error(key, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + text + "\"");
+    return {};
+  }
+  return *c;
+}
+
+// A list of `n` numbers.
+std::vector<float> Numbers(ContentNode& node, std::string_view key, std::size_t n,
+                           const std::string& form) {
+  std::vector<double> raw = node.NumberArray(key);
+  if (raw.size() != n) {
+    node.Error(key, "must be " + form);
+    return std::vector<float>(n, 0.f);
+  }
+  return {raw.begin(), raw.end()};
+}
+
+Vec2 ReadVec2(ContentNode& node, std::string_view key) {
+  std::vector<float> v = Numbers(node, key, 2, "[x, y]");
+  return {v[0], v[1]};
+}
+
+bool InUnitSquare(Vec2 p) {
+  return p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
+}
+
+IconFigure ReadFigure(ContentNode node) {
+  IconFigure f;
+  static constexpr std::pair<const char*, IconFigure::Kind> kKinds[] = {
+      {"circle", IconFigure::Kind::Circle},
+      {"ring", IconFigure::Kind::Ring},
+      {"rect", IconFigure::Kind::Rect},
+      {"line", IconFigure::Kind::Line},
+      {"polygon", IconFigure::Kind::Polygon}};
+  int kinds = 0;
+  for (const auto& [key, kind] : kKinds) {
+    if (!node.Has(key)) continue;
+    ++kinds;
+    f.kind = kind;
+    switch (kind) {
+      case IconFigure::Kind::Circle:
+      case IconFigure::Kind::Ring:
+        f.points = {ReadVec2(node, key)};
+        f.radius = node.Float("radius");
+        node.Check(f.radius > 0, "radius", "must be above 0");
+        if (kind == IconFigure::Kind::Ring) f.width = node.Float("width");
+        break;
+      case IconFigure::Kind::Rect:
+      case IconFigure::Kind::Line: {
+        std::vector<float> v = Numbers(node, key, 4, "[x0, y0, x1, y1]");
+        f.points = {{v[0], v[1]}, {v[2], v[3]}};
+        if (kind == IconFigure::Kind::Rect)
+          f.radius = node.Float("radius", 0);
+        else
+          f.width = node.Float("width");
+        break;
+      }
+      case IconFigure::Kind::Polygon:
+        for (ContentNode corner : node.Array(key)) {
+          const auto& j = corner.raw();
+          if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+            f.points.push_back({j[0].get<float>(), j[1].get<float>()});
+          else
+            corner.Error("must be [x, y]");
+        }
+        if (f.points.size() < 3) node.Error(key, "must list at least 3 corners");
+        break;
+    }
+    for (Vec2 p : f.points)
+      node.Check(InUnitSquare(p), key, "must lie in the unit square (0 to 1)");
+  }
+  if (kinds != 1) node.Error("must be exactly one of circle, ring, rect, line or polygon");
+  if (f.kind == IconFigure::Kind::Ring || f.kind == IconFigure::Kind::Line)
+    node.Check(f.width > 0, "width", "must be above 0");
+  f.color = ReadColor(node, "color");
+  node.Finish();
+  return f;
+}
+
+// Which look a shape belongs to decides what it may name: customers paint with their skin,
+// stations show their own icon.
+enum class Owner { Station, Customer, Scenery };
+
+ShapeLook ReadShape(ContentNode node, Owner owner) {
+  ShapeLook s;
+  const std::string kind = node.String("kind");
+  if (kind == "box") {
+    s.kind = Shape::Kind::Box;
+  } else if (kind == "cylinder") {
+    s.kind = Shape::Kind::Cylinder;
+  } else if (kind == "disc") {
+    s.kind = Shape::Kind::Disc;
+  } else if (kind == "icon" || (kind == "stationIcon" && owner == Owner::Station)) {
+    s.kind = Shape::Kind::Icon;
+  } else {
+    node.Error("kind", std::string("must be box, cylinder, disc or icon") +
+                           (owner == Owner::Station ? " or stationIcon" : "") + ", not \"" + kind +
+                           "\"");
+  }
+  // A box is [x, y, z]; a cylinder [across, height]; a disc [x, z] and flat; an icon [w, h].
+  if (s.kind == Shape::Kind::Box) {
+    s.size = node.Vector("size");
+    node.Check(s.size.x > 0 && s.size.y > 0 && s.size.z > 0, "size", "must be positive");
+  } else {
+    const Vec2 v = ReadVec2(node, "size");
+    node.Check(v.x > 0 && v.y > 0, "size", "must be positive");
+    s.size = s.kind == Shape::Kind::Disc ? Vec3{v.x, 0, v.y} : Vec3{v.x, v.y, v.x};
+  }
+  if (kind == "icon") {
+    s.icon = node.String("icon");
+    node.Check(!s.icon.empty(), "icon", "must name an icon");
+  }
+  s.at = node.Vector("at");
+  if (owner == Owner::Customer && node.Has("paint")) {
+    const std::string paint = node.String("paint");
+    if (paint == "shirt")
+      s.paint = ShapeLook::Paint::Shirt;
+    else if (paint == "skin")
+      s.paint = ShapeLook::Paint::Skin;
+    else
+      node.Error("paint", "must be shirt or skin, not \"" + paint + "\"");
+  }
+  s.color = s.paint == ShapeLook::Paint::Fixed || node.Has("color") ? ReadColor(node, "color")
+                                                                    : engine::Color::White();
+  node.Finish();
+  return s;
+}
+
+Look ReadLook(ContentNode& parent, std::string_view key, Owner owner) {
+  Look look;
+  for (ContentNode s : parent.Array(key))
+    look.push_back(ReadShape(s, owner));
+  if (look.empty()) parent.Error(key, "must list at least one shape");
+  return look;
+}
+
+PanelLook ReadPanel(ContentNode& node) {
+  PanelLook p;
+  p.at = node.Vector("at");
+  p.size = ReadVec2(node, "size");
+  node.Check(p.size.x > 0 && p.size.y > 0, "size", "must be positive");
+  p.scale = node.Float("scale");
+  node.Check(p.scale > 0, "scale", "must be above 0");
+  p.sprite = node.String("sprite");
+  p.color = ReadColor(node, "color");
+  return p;
+}
+
+ElementLook ReadElement(ContentNode& node) {
+  ElementLook e;
+  e.size = ReadVec2(node, "size");
+  node.Check(e.size.x > 0 && e.size.y > 0, "size", "must be positive");
+  e.at = ReadVec2(node, "at");
+  return e;
+}
+
+TextLook ReadText(ContentNode node) {
+  TextLook t;
+  t.box = ReadElement(node);
+  t.fontSize = node.Float("fontSize");
+  node.Check(t.fontSize > 0, "fontSize", "must be above 0");
+  t.color = ReadColor(node, "color");
+  node.Finish();
+  return t;
+}
+
+StationLook ReadStationLook(ContentNode node, bool rental) {
+  StationLook s;
+  s.unbuilt = ReadLook(node, "unbuilt", Owner::Station);
+  s.built = ReadLook(node, "built", Owner::Station);
+  s.counter = ReadLook(node, rental ? "vehicle" : "counter", Owner::Station);
+  if (rental) s.helicopter = ReadLook(node, "helicopter", Owner::Station);
+  s.upgradeMarker = ReadLook(node, "upgradeMarker", Owner::Station);
+  s.buyMarker = ReadLook(node, "buyMarker", Owner::Station);
+  ContentNode price = node.Child("price");
+  s.price = ReadPanel(price);
+  s.priceText = ReadText(price.Child("text"));
+  price.Finish();
+  node.Finish();
+  return s;
+}
+
+std::vector<engine::Color> ReadColors(ContentNode& node, std::string_view key, std::size_t n,
+                                      const std::string& why) {
+  std::vector<engine::Color> out;
+  std::vector<std::string> texts = node.StringArray(key);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    auto c = engine::ParseHexColor(texts[i]);
+    if (!c)
+      node.Error(std::string(key) + "[" + std::to_string(i) + "]",
+                 "must be a colour \"#RRGGBB\", not \"" + texts[i] + "\"");
+    out.push_back(c.value_or(engine::Color::White()));
+  }
+  if (out.size() != n) node.Error(key, "must list " + std::to_string(n) + " colours: " + why);
+  return out;
+}
+
+BubbleLook ReadBubble(ContentNode node) {
+  BubbleLook b;
+  b.panel = ReadPanel(node);
+  ContentNode face = node.Child("face");
+  b.face = ReadElement(face);
+  face.Finish();
+  b.text = ReadText(node.Child("text"));
+  b.happy = node.StringArray("happy");
+  b.sad = node.StringArray("sad");
+  node.Check(!b.happy.empty(), "happy", "must name at least one face");
+  // A bubble draws the face of one index from either group.
+  node.Check(b.sad.size() == b.happy.size(), "sad", "must name as many faces as happy");
+  node.Finish();
+  return b;
+}
+
+// A list of looks, each {"shapes": [...]}.
+std::vector<Look> ReadLooks(ContentNode& node, std::string_view key) {
+  std::vector<Look> out;
+  for (ContentNode item : node.Array(key)) {
+    out.push_back(ReadLook(item, "shapes", Owner::Customer));
+    item.Finish();
+  }
+  return out;
+}
+
+CustomerLooks ReadCustomers(ContentNode node) {
+  CustomerLooks c;
+  c.body = ReadLook(node, "body", Owner::Customer);
+  c.shirts = ReadColors(node, "shirts", CustomerLooks::kShirts,
+                        "a customer draws its shirt from 7 columns of its skin");
+  c.skins = ReadColors(node, "skins", CustomerLooks::kSkins,
+                       "a customer draws its skin tone from 4 rows of its skin");
+  c.hats = ReadLooks(node, "hats");
+  if (c.hats.empty()) node.Error("hats", "must list at least one hat");
+  c.smile = ReadLook(node, "smile", Owner::Customer);
+  c.frown = ReadLook(node, "frown", Owner::Customer);
+  c.carried = ReadLooks(node, "carried");
+  if (c.carried.size() != CustomerLooks::kCarried)
+    node.Error("carried", "must list the 3 carried-product slots");
+  c.money = ReadLook(node, "money", Owner::Customer);
+  ContentNode order = node.Child("order");
+  c.order = ReadPanel(order);
+  ContentNode icon = order.Child("icon");
+  c.orderIcon = ReadElement(icon);
+  icon.Finish();
+  order.Finish();
+  c.bubble = ReadBubble(node.Child("bubble"));
+  node.Finish();
+  return c;
+}
+
+bool OnWater(const engine::NavRect& water, Vec3 p) {
+  return p.x >= water.min.x && p.x <= water.max.x && p.z >= water.min.z && p.z <= water.max.z;
+}
+
+SceneryLooks ReadScenery(ContentNode node) {
+  SceneryLooks s;
+  ContentNode water = node.Child("water");
+  s.water = {water.Vector("min"), water.Vector("max")};
+  water.Check(s.water.min.x < s.water.max.x && s.water.min.z < s.water.max.z, "max",
+              "must lie beyond min in x and z");
+  water.Finish();
+  for (ContentNode w : node.Array("wanderers")) {
+    WandererLook look;
+    look.look = ReadLook(w, "look", Owner::Scenery);
+    look.start = w.Vector("start");
+    look.area = w.Vector("area");
+    look.insandir = w.Bool("insandir", false);
+    look.speed = w.Float("speed");
+    look.radius = w.Float("radius");
+    w.Check(look.speed > 0, "speed", "must be above 0");
+    w.Check(look.radius > 0, "radius", "must be above 0");
+    w.Check(OnWater(s.water, look.start), "start", "must lie on the water");
+    const Fishes::Area range = Fishes::AreaOf(look.insandir);
+    auto corner = [&](int x, int z) {
+      return look.area + Vec3{static_cast<float>(x), 0, static_cast<float>(z)};
+    };
+    const Vec3 low = corner(range.minX, range.minZ), high = corner(range.maxX, range.maxZ);
+    w.Check(OnWater(s.water, low) && OnWater(s.water, high), "area",
+            "must keep the whole wander area on the water");
+    w.Finish();
+    s.wanderers.push_back(std::move(look));
+  }
+  for (ContentNode sh : node.Array("ships")) {
+    ShipLook ship;
+    ship.look = ReadLook(sh, "look", Owner::Scenery);
+    ship.from = sh.Vector("from");
+    ship.to = sh.Vector("to");
+    ship.speed = sh.Float("speed");
+    ship.radius = sh.Float("radius");
+    sh.Check(ship.speed > 0, "speed", "must be above 0");
+    sh.Check(ship.radius > 0, "radius", "must be above 0");
+    sh.Check(OnWater(s.water, ship.from), "from", "must lie on the water");
+    sh.Check(OnWater(s.water, ship.to), "to", "must lie on the water");
+    sh.Finish();
+    s.ships.push_back(std::move(ship));
+  }
+  node.Finish();
+  return s;
+}
+
+// Every icon a look names is one the game can draw.
+void CheckIcons(const LookContent& looks, const std::string& file, engine::ContentErrors& errors) {
+  auto check = [&](const std::string& name, const std::string& path) {
+    if (!looks.HasIcon(name)) errors.Add(file, path, "names no icon \"" + name + "\"");
+  };
+  auto shapes = [&](const Look& look, const std::string& path) {
+    for (std::size_t i = 0; i < look.size(); ++i) {
+      if (look[i].kind == Shape::Kind::Icon && !look[i].icon.empty())
+        check(look[i].icon, path + "[" + std::to_string(i) + "].icon");
+    }
+  };
+  for (const auto& [key, station] :
+       {std::pair<const char*, const StationLook*>{"line", &looks.line},
+        {"rental", &looks.rental}}) {
+    const std::string at = std::string("stations.") + key;
+    shapes(station->unbuilt, at + ".unbuilt");
+    shapes(station->built, at + ".built");
+    shapes(station->counter, at + (station == &looks.rental ? ".vehicle" : ".counter"));
+    shapes(station->helicopter, at + ".helicopter");
+    shapes(station->upgradeMarker, at + ".upgradeMarker");
+    shapes(station->buyMarker, at + ".buyMarker");
+    check(station->price.sprite, at + ".price.sprite");
+  }
+  const CustomerLooks& c = looks.customers;
+  shapes(c.body, "customers.body");
+  for (std::size_t i = 0; i < c.hats.size(); ++i)
+    shapes(c.hats[i], "customers.hats[" + std::to_string(i) + "].shapes");
+  shapes(c.smile, "customers.smile");
+  shapes(c.frown, "customers.frown");
+  for (std::size_t i = 0; i < c.carried.size(); ++i)
+    shapes(c.carried[i], "customers.carried[" + std::to_string(i) + "].shapes");
+  shapes(c.money, "customers.money");
+  check(c.order.sprite, "customers.order.sprite");
+  check(c.bubble.panel.sprite, "customers.bubble.sprite");
+  for (std::size_t i = 0; i < c.bubble.happy.size(); ++i)
+    check(c.bubble.happy[i], "customers.bubble.happy[" + std::to_string(i) + "]");
+  for (std::size_t i = 0; i < c.bubble.sad.size(); ++i)
+    check(c.bubble.sad[i], "customers.bubble.sad[" + std::to_string(i) + "]");
+  for (std::size_t i = 0; i < looks.scenery.wanderers.size(); ++i)
+    shapes(looks.scenery.wanderers[i].look, "scenery.wanderers[" + std::to_string(i) + "].look");
+  for (std::size_t i = 0; i < looks.scenery.ships.size(); ++i)
+    shapes(looks.scenery.ships[i].look, "scenery.ships[" + std::to_string(i) + "].look");
+}
+
+}  // namespace
+
+std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
+                                           engine::ContentErrors& errors) {
+  const std::string name = "looks.json";
+  const std::size_t before = errors.lines().size();
+  auto json = engine::LoadJsonFile(dir / name, name, errors);
+  if (!json) return std::nullopt;
+  ContentNode root(*json, name, "", errors);
+  LookContent out;
+  ContentNode icons = root.Child("icons");
+  if (icons.raw().is_object()) {
+    for (auto it = icons.raw().begin(); it != icons.raw().end(); ++it) {
+      const std::string& icon = it.key();
+      if (engine::Icons::IsBuiltIn(icon))
+        icons.Error(icon, "is the name of one of the game's built-in icons");
+      std::vector<IconFigure> figures;
+      for (ContentNode f : icons.Array(icon))
+        figures.push_back(ReadFigure(f));
+      if (figures.empty()) icons.Error(icon, "must list at least one figure");
+      out.icons.emplace(icon, std::move(figures));
+    }
+  }
+  ContentNode stations = root.Child("stations");
+  out.line = ReadStationLook(stations.Child("line"), false);
+  out.rental = ReadStationLook(stations.Child("rental"), true);
+  stations.Finish();
+  out.customers = ReadCustomers(root.Child("customers"));
+  out.scenery = ReadScenery(root.Child("scenery"));
+  root.Finish();
+  CheckIcons(out, name, errors);
+  if (errors.lines().size() != before) return std::nullopt;
+  return out;
+}
+
+void CheckLooksAgainstZones(const LookContent& looks, const ZoneContent& zones,
+                            engine::ContentErrors& errors) {
+  for (const ZoneInfo& z : zones.zones) {
+    for (std::size_t i = 0; i < z.stations.size(); ++i) {
+      const std::string& icon = z.stations[i].icon;
+      if (!looks.HasIcon(icon))
+        errors.Add("zones/" + z.stationsFile, "stations[" + std::to_string(i) + "].icon",
+                   "names no icon \"" + icon + "\" (looks.json icons)");
+    }
+  }
+  // A metre between them: the mesh keeps two areas apart only when cells of nothing lie between.
+  constexpr float kGap = 1;
+  const engine::NavRect& water = looks.scenery.water;
+  for (const auto& [id, floor] : zones.floors) {
+    for (const engine::NavRect& r : floor.nav.walkable) {
+      const bool apart = water.max.x + kGap <= r.min.x || r.max.x + kGap <= water.min.x ||
+                         water.max.z + kGap <= r.min.z || r.max.z + kGap <= water.min.z;
+      if (!apart)
+        errors.Add("looks.json", "scenery.water",
+                   "must keep 1 m from the walkable floor of floor \"" + id + "\"");
+    }
+  }
+}

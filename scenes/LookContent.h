@@ -1,0 +1,148 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentReader.h"
+#include "engine/math/Vec.h"
+#include "engine/nav/NavFloor.h"
+#include "engine/render/Icons.h"
+#include "engine/render/Shape.h"
+#include "engine/ui/Color.h"
+
+// One shape of a look, in the space of the object that carries it. `at` is the middle of the
+// base of a box or a cylinder, the centre of a disc or an icon. A customer's shape may take its
+// colour from the customer's drawn skin instead (`paint`).
+struct ShapeLook {
+  enum class Paint { Fixed, Shirt, Skin };
+  engine::Shape::Kind kind = engine::Shape::Kind::Box;
+  engine::Vec3 size;
+  engine::Vec3 at;
+  engine::Color color;
+  std::string icon;  // Kind::Icon; empty: the icon of the station that carries the look
+  Paint paint = Paint::Fixed;
+};
+using Look = std::vector<ShapeLook>;
+
+// A panel standing in the world (a world-space canvas that faces the camera): its middle stands
+// at `at` from its object, it is `size` canvas units big, each canvas unit `scale` world units,
+// and it is filled with `sprite` tinted by `color`.
+struct PanelLook {
+  engine::Vec3 at;
+  engine::Vec2 size;
+  float scale = 0.01f;
+  std::string sprite;
+  engine::Color color;
+};
+
+// An element on a panel: `size` canvas units, its middle `at` from the panel's middle.
+struct ElementLook {
+  engine::Vec2 size;
+  engine::Vec2 at;
+};
+
+// A text on a panel.
+struct TextLook {
+  ElementLook box;
+  float fontSize = 0;
+  engine::Color color;
+};
+
+// A product station: before and after its build, each counter (for a rental station, each rental
+// vehicle), and its two affordability markers. The price tag stands over the unbuilt station.
+struct StationLook {
+  Look unbuilt;
+  Look built;
+  Look counter;
+  Look helicopter;  // rental vehicles that fly; rental stations only
+  Look upgradeMarker;
+  Look buyMarker;
+  PanelLook price;
+  TextLook priceText;
+};
+
+// The speech bubble over a customer: its panel, the face drawn beside the text, and the text.
+struct BubbleLook {
+  PanelLook panel;
+  ElementLook face;
+  TextLook text;
+  std::vector<std::string> happy;  // icons; one of them is drawn for a happy bubble
+  std::vector<std::string> sad;    // as many, for an angry one
+};
+
+// A customer: the body with its paint, the hats one of which it wears, the smile and frown of
+// its face, the products it carries, the money it pays, its order balloon with the icon of the
+// station it wants, and its speech bubble.
+struct CustomerLooks {
+  // The body's skin is drawn as a column of 7 shirts and a row of 4 skin tones.
+  static constexpr std::size_t kShirts = 7;
+  static constexpr std::size_t kSkins = 4;
+  static constexpr std::size_t kCarried = 3;
+  Look body;
+  std::vector<engine::Color> shirts;
+  std::vector<engine::Color> skins;
+  std::vector<Look> hats;
+  Look smile;
+  Look frown;
+  std::vector<Look> carried;  // one for each carried-product slot
+  Look money;
+  PanelLook order;
+  ElementLook orderIcon;
+  BubbleLook bubble;
+};
+
+// Something of the scenery that wanders on the water: its look, where it starts, and the middle
+// of the area it wanders in (the wide area of a person when `insandir`).
+struct WandererLook {
+  Look look;
+  engine::Vec3 start;
+  engine::Vec3 area;
+  bool insandir = false;
+  float speed = 0;
+  float radius = 0;
+};
+
+// A ship that sails once from `from` to `to` on the water and stays there.
+struct ShipLook {
+  Look look;
+  engine::Vec3 from;
+  engine::Vec3 to;
+  float speed = 0;
+  float radius = 0;
+};
+
+// The harbour: the water the scenery's agents move on (added to every shop floor as an area of
+// its own, out of the customers' reach) and what moves there.
+struct SceneryLooks {
+  engine::NavRect water;
+  std::vector<WandererLook> wanderers;
+  std::vector<ShipLook> ships;
+};
+
+// content/looks.json: the icons drawn from figures, and the looks of the stations, customers,
+// speech bubble and scenery.
+struct LookContent {
+  std::map<std::string, std::vector<engine::IconFigure>> icons;
+  StationLook line;
+  StationLook rental;
+  CustomerLooks customers;
+  SceneryLooks scenery;
+
+  // A built-in icon or one of `icons`.
+  bool HasIcon(const std::string& name) const {
+    return icons.contains(name) || engine::Icons::IsBuiltIn(name);
+  }
+};
+
+// Reads and checks looks.json; on any error nullopt, with the errors in `errors`.
+std::optional<LookContent> LoadLookContent(const std::filesystem::path& contentDir,
+                                           engine::ContentErrors& errors);
+
+struct ZoneContent;
+// The looks fit the zones: every station has an icon to show, and the harbour's water stays
+// apart from every shop floor, so that no customer's path leads into it.
+void CheckLooksAgainstZones(const LookContent& looks, const ZoneContent& zones,
+                            engine::ContentErrors& errors);
