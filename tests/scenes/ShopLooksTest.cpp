@@ -156,12 +156,17 @@ TEST(ShopLooksTest, CustomersWearTheirSkinAHatAndTheirOrderBalloon) {
     EXPECT_TRUE(Drawn().Has(c->gameObject()->GetChild(0))) << "the body is drawn";
   }
 
-  // An employee reaches one of them: after half a second its balloon shows the wanted line.
-  insan* c = engine::TheWorld().FindObjectOfType<insan>();
-  ASSERT_TRUE(c->_istedigimUrun);
-  c->calisanGeliyor = true;
-  c->Calisaniletisim(nullptr);
-  game.Advance(0.6);
+  // An employee takes an order: the customer's balloon shows the wanted line's icon.
+  insan* c = nullptr;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        for (insan* x : engine::TheWorld().FindObjectsOfType<insan>()) {
+          if (x->_istedigimUrun && x->_siparisim && x->_siparisim->activeSelf()) c = x;
+        }
+        return c != nullptr;
+      },
+      120, "an order taken"));
+  game.Advance(0.1);
   bool iconShown = false;
   for (const engine::DrawItem* item : WorldItems(c->_siparisim.get())) {
     if (item->image && item->image->sprite == c->_istedigimUrun->icon) iconShown = true;
