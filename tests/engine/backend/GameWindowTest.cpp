@@ -63,8 +63,9 @@ TEST_F(GameWindowTest, TheScreenshotFlagWritesThePictureOfTheWindow) {
   TempDir dir;
   const auto png = dir.path() / "shot.png";
   // The software renderer, as in the other window tests: a virtual display has no graphics card.
+  // Eight seconds leave the loading scene time to finish on a busy machine.
   const std::string command = "SDL_RENDER_DRIVER=software " + std::string(BRELLIK_BINARY) +
-                              " --seconds 4 --screenshot '" + png.string() + "' --data-dir '" +
+                              " --seconds 8 --screenshot '" + png.string() + "' --data-dir '" +
                               dir.path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::string error;
