@@ -6,73 +6,30 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "core/GameManager.h"
+#include "bench/BenchGame.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/insan.h"
-#include "engine/Engine.h"
 #include "engine/nav/NavSurface.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = BenchGame::kFrame;
 
-struct BusyShop {
-  std::filesystem::path dir;
-  engine::ManualClock* clock = nullptr;
-  std::unique_ptr<engine::Runtime> runtime;
-
-  BusyShop() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "brellik-bench-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    engine::ContentErrors errors;
-    auto content = LoadGameContent(engine::ContentDirectory(), errors);
-    if (!content) throw std::runtime_error(errors.Report());
-    {
-      engine::SaveStore save(dir / engine::Runtime::kSaveFileName);
-      for (int k = 0; k < 8; ++k) {
-        const std::string n = std::to_string(k);
-        save.Set("EklentiKuruldu" + n, true);
-        save.Set("EklentiUpgradeSayisi" + n, 60);
-        save.Set("EklentiMilestoneSayisi" + n, 3);
-        save.Set("EklentiSiradakiMileStone" + n, 100);
-      }
-    }
-    auto c =
-        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
-    clock = c.get();
-    engine::RuntimeConfig config;
-    config.dataDir = dir;
-    config.clock = std::move(c);
-    config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
-    runtime = std::make_unique<engine::Runtime>(std::move(config));
-    RegisterScenes(runtime->scenes(), content);
-    runtime->scenes().LoadScene(kLoadingScene);
+// Every station built, levelled and past three milestones, with the whole customer pool on the
+// floor.
+struct BusyShop : BenchGame {
+  BusyShop() : BenchGame(EveryStationBuilt) {
     Run(8);
-    auto* registry = runtime->world().FindObjectOfType<MusteriHizmetleri>();
+    auto* registry = runtime().world().FindObjectOfType<MusteriHizmetleri>();
     if (!registry || MusteriHizmetleri::Urunler.size() != 7) throw std::runtime_error("no shop");
     for (int i = 0; i < MusteriHizmetleri::kMaxCustomers; ++i) {
       const float x = -10.f + static_cast<float>(i % 21);
       registry->OTOBUSBUL({x == 0 ? 2.f : x, 0, i % 2 ? -15.5f : 13.5f});
     }
     Run(20);
-  }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i)
-      Frame();
-  }
-  void Frame() {
-    clock->AdvanceSeconds(kFrame);
-    runtime->Frame(kFrame);
-  }
-  ~BusyShop() {
-    runtime.reset();
-    std::filesystem::remove_all(dir);
   }
 };
 
@@ -81,7 +38,7 @@ void BM_BusyZoneFrame(benchmark::State& state) {
   for (auto _ : state)
     shop.Frame();
   state.counters["customers"] =
-      static_cast<double>(shop.runtime->world().FindObjectsOfType<insan>().size());
+      static_cast<double>(shop.runtime().world().FindObjectsOfType<insan>().size());
   state.counters["queued"] = static_cast<double>(MusteriHizmetleri::GenelSira.size());
 }
 BENCHMARK(BM_BusyZoneFrame)
@@ -94,7 +51,7 @@ void BM_BusyZoneGameLogic(benchmark::State& state) {
   BusyShop shop;
   for (auto _ : state) {
     engine::Time::BeginFrame(kFrame);
-    shop.runtime->world().Tick(engine::Time::deltaTimeD(), engine::Time::frameCount());
+    shop.runtime().world().Tick(engine::Time::deltaTimeD(), engine::Time::frameCount());
   }
 }
 BENCHMARK(BM_BusyZoneGameLogic)
@@ -105,7 +62,7 @@ BENCHMARK(BM_BusyZoneGameLogic)
 // The path-finding share of that frame: the crowd's step alone, in the same busy state.
 void BM_BusyZoneNavStep(benchmark::State& state) {
   BusyShop shop;
-  auto* floor = shop.runtime->world().FindObjectOfType<engine::NavSurface>();
+  auto* floor = shop.runtime().world().FindObjectOfType<engine::NavSurface>();
   for (auto _ : state)
     floor->Step(static_cast<float>(kFrame));
 }

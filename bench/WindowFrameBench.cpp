@@ -15,42 +15,15 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "core/GameManager.h"
 #include "core/PageReferences.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct WindowGame {
-  std::filesystem::path dir;
-  engine::ManualClock* clock = nullptr;
-  std::unique_ptr<engine::Runtime> runtime;
-
-  WindowGame() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "brellik-bench-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    auto c =
-        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
-    clock = c.get();
-    engine::RuntimeConfig config;
-    config.dataDir = dir;
-    config.clock = std::move(c);
-    config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
-    runtime = std::make_unique<engine::Runtime>(std::move(config));
-    engine::ContentErrors errors;
-    RegisterScenes(runtime->scenes(), LoadGameContent(engine::ContentDirectory(), errors));
-    runtime->scenes().LoadScene(kLoadingScene);
-  }
-  ~WindowGame() {
-    runtime.reset();
-    std::filesystem::remove_all(dir);
-  }
-};
+constexpr double kFrame = BenchGame::kFrame;
 
 void BM_WindowFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
@@ -58,7 +31,7 @@ void BM_WindowFrame(benchmark::State& state) {
         "needs a display (run under xvfb-run, see the top of WindowFrameBench.cpp)");
     return;
   }
-  WindowGame game;
+  BenchGame game;
   engine::DesktopWindow window;
   engine::DesktopWindow::Settings settings;
   settings.software = state.range(0) == 1;
@@ -68,8 +41,8 @@ void BM_WindowFrame(benchmark::State& state) {
     return;
   }
   auto step = [&] {
-    game.clock->AdvanceSeconds(kFrame);
-    window.Frame(*game.runtime, kFrame);
+    game.clock().AdvanceSeconds(kFrame);
+    window.Frame(game.runtime(), kFrame);
   };
   for (int i = 0; i < 60 * 20 && (GameManager::loading || !GameManager::kasiyerler[0]); ++i)
     step();
@@ -78,7 +51,7 @@ void BM_WindowFrame(benchmark::State& state) {
     return;
   }
   // The settings page, over the shop.
-  if (auto* pages = game.runtime->world().FindObjectOfType<PageReferences>()) pages->PageAc_Menu();
+  if (auto* pages = game.runtime().world().FindObjectOfType<PageReferences>()) pages->PageAc_Menu();
   if (!GameManager::PageAcildi) {
     state.SkipWithError("the settings page did not open");
     return;
