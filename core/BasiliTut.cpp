@@ -4,6 +4,8 @@
 
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
+#include "core/KasiyerUpgradeUi.h"
+#include "core/ParkveOtoparkUi.h"
 #include "core/UpgradeUi.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/ParticleSystem.h"
@@ -62,6 +64,11 @@ void BasiliTut::Repeat() {
     if (eklentikazanc) page->UpgradeMe();
     if (eklenticd) page->UpgradeMeCD();
   }
+  if (KasiyerUpgradeUi* row = _kasiyer.get(); row && kasiyer) row->Upgradeit();
+  if (ParkveOtoparkUi* page = _park.get()) {
+    if (park) page->OtoparkUpgrade();
+    if (otobus) page->OtobusUpgrade();
+  }
   // The interval keeps shrinking only while the button stays usable at the end of a streak.
   if (upgradeseriligi > kStreak && upgradebtn && upgradebtn->interactable) upgradeseriligi = 0;
   btntimerCheck = 0;
@@ -85,6 +92,9 @@ bool BasiliTut::Unaffordable() const {
   const Eklenti* station = page ? page->_bagli.get() : nullptr;
   if (station && eklentikazanc && station->Fiyat() > money) return true;
   if (station && eklenticd && station->FiyatCooldown() > money) return true;
+  if (_kasiyer && kasiyer && _kasiyer->fiyat() > money) return true;
+  // The bus upgrade offers no extra cash.
+  if (_park && park && _park->otoparkfiyat() > money) return true;
   return false;
 }
 

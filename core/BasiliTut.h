@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 
+class KasiyerUpgradeUi;
+class ParkveOtoparkUi;
 class UpgradeUi;
 
 // Hold-to-repeat for an upgrade button: while the button is held its actions repeat at a rising
@@ -19,9 +21,16 @@ class BasiliTut : public engine::Component {
   float btntimer = 0;
   float btntimerCheck = 0;
   engine::Handle<engine::Button> upgradebtn;
+  // The pages whose actions it repeats.
   engine::Handle<UpgradeUi> _center;
+  engine::Handle<KasiyerUpgradeUi> _kasiyer;
+  engine::Handle<ParkveOtoparkUi> _park;
+  // Which actions: station level, station speed, cash-desk level, parking place, bus upgrade.
   bool eklentikazanc = false;
   bool eklenticd = false;
+  bool kasiyer = false;
+  bool park = false;
+  bool otobus = false;
   // Repeats in the current streak.
   int upgradeseriligi = 0;
   // The effect counter of SpawnEffect.

@@ -13,6 +13,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto bursts = LoadBurstContent(dir, errors);
   auto camera = LoadCameraContent(dir, errors);
   auto looks = LoadLookContent(dir, errors);
+  auto staff = LoadStaffContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   for (const std::string& problem : CheckLangTables())
@@ -25,6 +26,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->bursts = std::move(*bursts);
   content->camera = std::move(*camera);
   content->looks = std::move(*looks);
+  content->staff = *staff;
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

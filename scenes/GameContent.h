@@ -10,6 +10,7 @@
 #include "scenes/PageContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
+#include "scenes/StaffContent.h"
 #include "scenes/ZoneContent.h"
 
 // Everything authored in content/, loaded and checked once before the game starts.
@@ -21,6 +22,7 @@ struct GameContent {
   BurstContent bursts;
   CameraContent camera;
   LookContent looks;
+  StaffContent staff;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

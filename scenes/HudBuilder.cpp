@@ -56,13 +56,15 @@ void BuildBursts(engine::World& w, const BurstContent& bursts, const Built& buil
 }  // namespace
 
 void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
-              engine::Camera* view, OpenPageButton* parkingArea) {
+              engine::Camera* view, OpenPageButton* parkingArea, OpenPageButton* staffArea) {
   gm._soundEffects = w.CreateObject("SoundEffects");
 
   PageTargets t;
   t.gm = &gm;
   t.parking = gm.GetComponent<ParkyeriController>();
   t.parkingArea = parkingArea;
+  t.staffArea = staffArea;
+  t.staff = &content.staff;
   Object* registryObject = w.CreateObject("PageReferences");
   PageReferences* pages = registryObject->AddComponent<PageReferences>();
   t.pages = pages;

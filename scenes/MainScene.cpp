@@ -38,7 +38,7 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   engine::Object* zone = gm->Bolumler[age].get();
   auto* registry = w.FindObjectOfType<MusteriHizmetleri>();
   OpenPageButton* parkingArea = BuildArrivals(w, zone, service, gm, registry);
-  BuildStaff(w, zone, floor, service, content.shopFloor.boxes);
+  OpenPageButton* staffArea = BuildStaff(w, zone, floor, service, content.shopFloor.boxes);
   BuildScenery(w, floor, &content.looks.scenery);
-  BuildHud(w, *gm, content, camera, view, parkingArea);
+  BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);
 }

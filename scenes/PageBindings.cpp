@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/BasiliTut.h"
 #include "core/CanvasJobs.h"
 #include "core/GameManager.h"
 #include "core/LoadingPage.h"
@@ -18,6 +19,7 @@
 #include "progression/GunlukHediye.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
+#include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
 #include "services/MenuGeneralSettings.h"
 
@@ -237,6 +239,10 @@ void ParkveOtopark(PageBinder& b, const PageTargets& t) {
   b.Bind("Panel/Park/Slider/Effect", Field(ui, &U::_parkingsliderparticle));
   b.Bind("Panel/Park/Button", Field(ui, &U::_otoparkbtn));
   b.OnClick("Panel/Park/Button", [ui] { ui->OtoparkUpgrade(); });
+  if (BasiliTut* hold = station_pages::HoldToRepeat(b, "Panel/Park/Button", t)) {
+    hold->_park = ui;
+    hold->park = true;
+  }
   b.Bind("Panel/Park/Button/Text", Field(ui, &U::_parkupgradetext));
   b.Bind("Panel/Park/Button/Price", Field(ui, &U::_parkfiyat));
   b.Bind("Panel/Park/Button/Effect", Field(ui, &U::_parkingbtnparticle));
@@ -247,6 +253,10 @@ void ParkveOtopark(PageBinder& b, const PageTargets& t) {
   b.Bind("Panel/Otobus/Slider/Effect", Field(ui, &U::_otobussliderparticle));
   b.Bind("Panel/Otobus/Button", Field(ui, &U::_otobusbtn));
   b.OnClick("Panel/Otobus/Button", [ui] { ui->OtobusUpgrade(); });
+  if (BasiliTut* hold = station_pages::HoldToRepeat(b, "Panel/Otobus/Button", t)) {
+    hold->_park = ui;
+    hold->otobus = true;
+  }
   b.Bind("Panel/Otobus/Button/Text", Field(ui, &U::_otobusupgradetext));
   b.Bind("Panel/Otobus/Button/Price", Field(ui, &U::_otobusfiyat));
   b.Bind("Panel/Otobus/Button/Effect", Field(ui, &U::_otobusbtnparticle));
@@ -285,6 +295,7 @@ const std::vector<PageUse>& PageUses() {
       {"EklentiUpgPage", S::Main, "PageCanvas", &station_pages::EklentiUpgPage},
       {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
       {"ParkveOtopark", S::Main, "PageCanvas", &ParkveOtopark},
+      {"CalisanlarKasiyerler", S::Main, "PageCanvas", &staff_pages::CalisanlarKasiyerler},
       {"EventsPage", S::Main, "PageCanvas", &event_pages::EventsPage},
       {"ConquestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"RadarEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},

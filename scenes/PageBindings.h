@@ -18,6 +18,7 @@ class OpenPageButton;
 class PageReferences;
 class ParkyeriController;
 struct PageContent;
+struct StaffContent;
 
 // The components that take page elements into their fields. All of them are null while content
 // is checked, and the ones of the other scene are null while a scene is built.
@@ -36,6 +37,9 @@ struct PageTargets {
   // The car spawner and the tap area of the parking, which opens the parking and bus page.
   ParkyeriController* parking = nullptr;
   OpenPageButton* parkingArea = nullptr;
+  // The tap area of the cash desks, which opens the staff page, and the page's desk prices.
+  OpenPageButton* staffArea = nullptr;
+  const StaffContent* staff = nullptr;
   // The extra-cash pop-up that upgrade buttons offer when money is short.
   engine::Object* extraCash = nullptr;
 };

@@ -59,9 +59,11 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
 OpenPageButton* BuildArrivals(engine::World& w, engine::Object* zone, const FloorService& service,
                               GameManager* gm, MusteriHizmetleri* registry);
 // The zone's staff: the employee slots with their dispatcher, the cash desks with their queues,
-// the closed-desk placeholders and the tip pop-ups.
-void BuildStaff(engine::World& w, engine::Object* zone, const FloorLayout& floor,
-                const FloorService& service, const std::map<std::string, BoxLook>& boxes);
+// the closed-desk placeholders and the tip pop-ups; returns the desks' tap area, which opens the
+// staff page (still to be bound).
+OpenPageButton* BuildStaff(engine::World& w, engine::Object* zone, const FloorLayout& floor,
+                           const FloorService& service,
+                           const std::map<std::string, BoxLook>& boxes);
 
 // The registry of the shop floor with its customer pool, the rental list and the speech bubble.
 void BuildShopFloor(engine::World& w, const CustomerLook& look);
@@ -79,8 +81,8 @@ void BuildScenery(engine::World& w, const FloorLayout& floor,
 void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 
 // The head-up display, the page registry and its pages, and the reward bursts, bound to the
-// game manager and the camera.
+// game manager, the camera and the tap areas that open pages.
 void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
-              engine::Camera* view, OpenPageButton* parkingArea);
+              engine::Camera* view, OpenPageButton* parkingArea, OpenPageButton* staffArea);
 
 }  // namespace scene_parts

@@ -5,9 +5,11 @@
 #include "core/CalisanManager.h"
 #include "core/FalseDestroyLater.h"
 #include "core/KasiyerCalistir.h"
+#include "core/OpenPageButton.h"
 #include "core/TipSpawner.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -178,8 +180,8 @@ void BuildTips(engine::World& w, Object* zone, int count) {
 
 }  // namespace
 
-void BuildStaff(engine::World& w, Object* zone, const FloorLayout& floor, const FloorService& f,
-                const std::map<std::string, BoxLook>& boxes) {
+OpenPageButton* BuildStaff(engine::World& w, Object* zone, const FloorLayout& floor,
+                           const FloorService& f, const std::map<std::string, BoxLook>& boxes) {
   Object* staff = w.CreateObject("Calisanlar", zone);
   auto* manager = staff->AddComponent<CalisanManager>();
   manager->Calisanlar = staff;
@@ -199,6 +201,11 @@ void BuildStaff(engine::World& w, Object* zone, const FloorLayout& floor, const 
              {maxX - minX + 2.6f, 0.01f, 2.6f}, Color::FromRgb(0x8C6D4F), false);
   Object* desks = w.CreateObject("Kasiyerler", area);
   desks->set_tag("Kasiyerler");
+  // A tap on the desks' floor opens the staff page.
+  auto* tap = desks->AddComponent<engine::BoxCollider>();
+  tap->center = {(minX + maxX) / 2, 1, z};
+  tap->size = {maxX - minX + 2.6f, 2, 2.6f};
+  auto* open = desks->AddComponent<OpenPageButton>();
   Object* cashArea = Placed(w, area, "GenelKasa", f.cashArea);
   Object* closed = w.CreateObject("KapaliKasalar", area);
   for (std::size_t i = 0; i < floor.desks.size(); ++i) {
@@ -209,6 +216,7 @@ void BuildStaff(engine::World& w, Object* zone, const FloorLayout& floor, const 
                Color::FromRgb(0x9E3B3B));
   }
   BuildTips(w, zone, f.tipPopups);
+  return open;
 }
 
 }  // namespace scene_parts

@@ -19,6 +19,7 @@
 #include "engine/ui/Ui.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
+#include "tests/support/PageFit.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -497,28 +498,6 @@ TEST_F(StationPageTest, EachTapOfAnUpgradeButtonShowsTheNextOfSixEffectsThatThen
 }  // namespace
 
 namespace {
-
-// Every button of the open page lies on the screen, is big enough for a finger and is not
-// covered by another of its buttons.
-void ExpectButtonsForAFinger(const std::string& page, const std::string& except) {
-  std::vector<const engine::InteractiveItem*> buttons;
-  const engine::Vec2 screen = engine::Ui::screenSize();
-  for (const auto& item : engine::Ui::interactiveItems()) {
-    if (item.id.rfind(page + "/", 0) != 0 || item.id == except) continue;
-    SCOPED_TRACE(item.id);
-    EXPECT_GE(item.rect.x, 0);
-    EXPECT_GE(item.rect.y, 0);
-    EXPECT_LE(item.rect.xMax(), screen.x);
-    EXPECT_LE(item.rect.yMax(), screen.y);
-    EXPECT_GE(std::min(item.rect.width, item.rect.height), 100) << "too small for a finger";
-    for (const auto* other : buttons) {
-      const engine::Rect both = item.rect.Intersect(other->rect);
-      EXPECT_FALSE(both.width > 0 && both.height > 0) << "overlaps " << other->id;
-    }
-    buttons.push_back(&item);
-  }
-  EXPECT_FALSE(buttons.empty());
-}
 
 TEST_F(StationPageTest, ThePageFitsAPhoneScreenWithFingerSizedButtons) {
   Boot([](engine::SaveStore& s) {

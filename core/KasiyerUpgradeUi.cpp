@@ -1,0 +1,104 @@
+#include "core/KasiyerUpgradeUi.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/KasiyerCalistir.h"
+#include "core/Lang.h"
+#include "core/ShortScaleString.h"
+#include "core/SoundManager.h"
+#include "core/StaffFormulas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleSystem.h"
+
+namespace sf = staff_formulas;
+using GM = GameManager;
+
+namespace {
+
+// The level a desk's row gives a desk that has none saved.
+constexpr int kFirstLevel = 1;
+
+void Write(const engine::Handle<engine::Label>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+double KasiyerUpgradeUi::fiyat() const {
+  const KasiyerCalistir* desk = _bagliKasiyer.get();
+  return desk ? sf::DeskLevelPrice(desk->upgsayisi) : 0;
+}
+
+bool KasiyerUpgradeUi::CanUpgrade() const {
+  const KasiyerCalistir* desk = _bagliKasiyer.get();
+  return desk && GM::Para >= fiyat() && desk->kacsaniyebekliyorum() > sf::kFastestDeskSeconds;
+}
+
+void KasiyerUpgradeUi::Start() {
+  const int index = gameObject()->GetSiblingIndex();
+  if (!_bagliKasiyer) {
+    engine::Object* desks = engine::TheWorld().FindWithTag("Kasiyerler");
+    if (desks && index < desks->childCount())
+      _bagliKasiyer = desks->GetChild(index)->GetComponent<KasiyerCalistir>();
+  }
+  KasiyerCalistir* desk = _bagliKasiyer.get();
+  if (!desk) {
+    engine::Log::Error(DebugName() + ": no cash desk " + std::to_string(index) + " to train");
+    return;
+  }
+  const std::string key = "upgKasiyer" + std::to_string(index);
+  if (auto saved = engine::SaveFile().TryLoad<int>(key)) {
+    desk->upgsayisi = *saved;
+  } else {
+    engine::SaveFile().Set(key, kFirstLevel);
+    desk->upgsayisi = kFirstLevel;
+  }
+  GetText();
+  WriteTexts();
+  started = true;
+}
+
+void KasiyerUpgradeUi::OnEnable() {
+  if (started) WriteTexts();
+}
+
+void KasiyerUpgradeUi::WriteTexts() {
+  const Lang& lang = Lang::Get();
+  Write(_title, lang.kasiyer() + " " + std::to_string(gameObject()->GetSiblingIndex() + 1));
+  Write(_subititle, lang.kasiyeregitim());
+  if (const KasiyerCalistir* desk = _bagliKasiyer.get())
+    Write(_suresecond,
+          "<sprite=4>" + ShortScaleString::parseFloat(desk->kacsaniyebekliyorum(), 3, 1000000));
+  Write(_upgradetext, lang.GELiSTiR());
+}
+
+void KasiyerUpgradeUi::GetText() {
+  const KasiyerCalistir* desk = _bagliKasiyer.get();
+  if (!desk) return;
+  Write(_fiyat, "<sprite=0>" + ShortScaleString::parseDouble(fiyat(), 1, 1000000, false));
+  Write(_suresecond,
+        "<sprite=4>" + ShortScaleString::parseFloat(desk->kacsaniyebekliyorum(), 3, 1000000));
+  Write(_level, std::to_string(desk->upgsayisi));
+}
+
+void KasiyerUpgradeUi::Update() {
+  const KasiyerCalistir* desk = _bagliKasiyer.get();
+  if (!desk) return;
+  if (_btn) _btn->interactable = CanUpgrade();
+  if (desk->kacsaniyebekliyorum() <= sf::kFastestDeskSeconds) Write(_fiyat, "MAX");
+}
+
+void KasiyerUpgradeUi::Upgradeit() {
+  if (!CanUpgrade()) return;
+  KasiyerCalistir* desk = _bagliKasiyer.get();
+  GM::Para -= fiyat();
+  ++desk->upgsayisi;
+  // The desk saves its level with the money a second after the last upgrade of a run.
+  desk->saved = true;
+  desk->timesave = 0;
+  GetText();
+  if (_upgparticle) _upgparticle->Play();
+  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_upgrade});
+}
