@@ -24,6 +24,10 @@ void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
+std::string ServiceTime(const KasiyerCalistir& desk) {
+  return "<sprite=4>" + ShortScaleString::parseFloat(desk.kacsaniyebekliyorum(), 3, 1000000);
+}
+
 }  // namespace
 
 double KasiyerUpgradeUi::fiyat() const {
@@ -68,9 +72,7 @@ void KasiyerUpgradeUi::WriteTexts() {
   const Lang& lang = Lang::Get();
   Write(_title, lang.kasiyer() + " " + std::to_string(gameObject()->GetSiblingIndex() + 1));
   Write(_subititle, lang.kasiyeregitim());
-  if (const KasiyerCalistir* desk = _bagliKasiyer.get())
-    Write(_suresecond,
-          "<sprite=4>" + ShortScaleString::parseFloat(desk->kacsaniyebekliyorum(), 3, 1000000));
+  if (const KasiyerCalistir* desk = _bagliKasiyer.get()) Write(_suresecond, ServiceTime(*desk));
   Write(_upgradetext, lang.GELiSTiR());
 }
 
@@ -78,8 +80,7 @@ void KasiyerUpgradeUi::GetText() {
   const KasiyerCalistir* desk = _bagliKasiyer.get();
   if (!desk) return;
   Write(_fiyat, "<sprite=0>" + ShortScaleString::parseDouble(fiyat(), 1, 1000000, false));
-  Write(_suresecond,
-        "<sprite=4>" + ShortScaleString::parseFloat(desk->kacsaniyebekliyorum(), 3, 1000000));
+  Write(_suresecond, ServiceTime(*desk));
   Write(_level, std::to_string(desk->upgsayisi));
 }
 
