@@ -197,14 +197,15 @@ OpenPageButton* BuildStaff(engine::World& w, Object* zone, const FloorLayout& fl
     maxX = std::max(maxX, d.x);
   }
   const float z = floor.desks[0].z;
+  const float width = maxX - minX + 2.6f, depth = 2.6f;
   ShapeChild(w, area, "Zemin", {(minX + maxX) / 2, 0.005f, z}, Shape::Kind::Box,
-             {maxX - minX + 2.6f, 0.01f, 2.6f}, Color::FromRgb(0x8C6D4F), false);
+             {width, 0.01f, depth}, Color::FromRgb(0x8C6D4F), false);
   Object* desks = w.CreateObject("Kasiyerler", area);
   desks->set_tag("Kasiyerler");
-  // A tap on the desks' floor opens the staff page.
+  // A tap on the desks and their floor opens the staff page.
   auto* tap = desks->AddComponent<engine::BoxCollider>();
   tap->center = {(minX + maxX) / 2, 1, z};
-  tap->size = {maxX - minX + 2.6f, 2, 2.6f};
+  tap->size = {width, 2, depth};
   auto* open = desks->AddComponent<OpenPageButton>();
   Object* cashArea = Placed(w, area, "GenelKasa", f.cashArea);
   Object* closed = w.CreateObject("KapaliKasalar", area);
