@@ -8,11 +8,14 @@
 
 std::string Usage() {
   std::string usage =
-      "usage: brellik [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--check-content]\n"
-      "               [--config FILE] [SETTING FLAGS] [--screenshot FILE]\n"
+      "usage: brellik [--headless [--autoplay]] [--seconds N] [--data-dir DIR] [--seed N]\n"
+      "               [--check-content] [--config FILE] [SETTING FLAGS] [--screenshot FILE]\n"
       "  (no flags)        open the game window\n"
       "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
       "                    and print one JSON line of the game state at the end\n"
+      "  --autoplay        with --headless: a simple greedy player taps the world and the pages,\n"
+      "                    building the first station, then buying the cheapest thing it can\n"
+      "                    afford each second\n"
       "  --seconds N       game seconds to run (required with --headless)\n"
       "  --data-dir DIR    folder of the save file (default: " +
       DefaultDataDir().string() +
@@ -51,6 +54,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     const std::string& a = args[i];
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--check-content") {
       o.checkContent = true;
     } else if (a == "--help" || a == "-h") {
@@ -98,6 +103,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.headless && o.seconds <= 0) {
     *error = "--headless needs --seconds N";
+    return std::nullopt;
+  }
+  if (o.autoplay && !o.headless) {
+    *error = "--autoplay needs --headless";
     return std::nullopt;
   }
   if (o.screenshot && (o.headless || o.seconds <= 0)) {

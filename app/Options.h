@@ -9,6 +9,8 @@
 // The command line of `brellik`.
 struct Options {
   bool headless = false;
+  // A simple greedy player plays the headless run (see Autoplay).
+  bool autoplay = false;
   bool checkContent = false;
   double seconds = 0;  // game time to run; 0 = until the window closes
   std::optional<std::filesystem::path> dataDir;

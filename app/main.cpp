@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Config.h"
 #include "app/Options.h"
 #include "app/Summary.h"
@@ -15,11 +16,21 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds) {
-  const auto frames = static_cast<long long>(seconds / kHeadlessFrame + 0.5);
-  for (long long i = 0; i < frames; ++i) {
+int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds,
+                bool autoplay) {
+  auto frame = [&] {
     clock.AdvanceSeconds(kHeadlessFrame);
     runtime.Frame(kHeadlessFrame);
+  };
+  if (autoplay) {
+    Autoplay player(runtime.world(), kHeadlessFrame, frame);
+    player.Play(seconds);
+    std::cerr << "autoplay: " << player.purchases().size() << " purchases, " << player.missedTaps()
+              << " taps missed\n";
+  } else {
+    const auto frames = static_cast<long long>(seconds / kHeadlessFrame + 0.5);
+    for (long long i = 0; i < frames; ++i)
+      frame();
   }
   runtime.SetPaused(true);
   std::cout << GameStateSummary() << std::endl;
@@ -70,7 +81,8 @@ int main(int argc, char** argv) {
   RegisterScenes(runtime.scenes(), content);
   runtime.scenes().LoadScene(kLoadingScene);
 
-  if (options->headless) return RunHeadless(runtime, *headlessClock, options->seconds);
+  if (options->headless)
+    return RunHeadless(runtime, *headlessClock, options->seconds, options->autoplay);
 
   engine::DesktopWindow window;
   if (!window.Open({}, &error)) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayOffers.h"
+#include "engine/Engine.h"
+#include "engine/ui/TapDriver.h"
+
+// A simple greedy player for tests and benchmarks. It plays only through what a player touches:
+// it drags the camera to bring an object of the world on screen, taps the object to open its
+// page, and taps the page's buttons and its close button. Once a second it buys the cheapest
+// offer it can afford (a free evolve first). An offer whose page shows its price as "MAX", or
+// does not show its button, is not offered; the player remembers that while the offer stays the
+// same.
+class Autoplay {
+ public:
+  struct Purchase {
+    std::string what;
+    double price = 0;
+    double moneyBefore = 0;
+  };
+
+  // `runFrame` runs one frame of `frameSeconds` of game time.
+  Autoplay(engine::World& world, double frameSeconds, std::function<void()> runFrame);
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
+
+  // Plays this much game time, in whole frames. No purchase starts in the last seconds, so that
+  // no tap or drag is cut off at the end.
+  void Play(double seconds);
+
+  const std::vector<Purchase>& purchases() const { return purchases_; }
+  // Taps that did not reach their target: a covered point, a button that was not interactable.
+  int missedTaps() const { return missed_; }
+
+ private:
+  // Runs one frame unless the time given to Play is used up.
+  bool Frame();
+  bool Wait(double seconds);
+  bool WaitFor(const std::function<bool()>& done, double timeoutSeconds);
+
+  void Turn();
+  bool OnPage(const autoplay::PageDoor& door) const;
+  bool Open(const autoplay::PageDoor& door);
+  void CloseOpenPage();
+  void Buy(const autoplay::Offer& chosen);
+
+  std::optional<engine::Vec2> ScreenPoint(const engine::Object& object) const;
+  bool InSafeArea(engine::Vec2 p) const;
+  bool Tappable(const engine::Object& object, engine::Vec2 p) const;
+  bool BringIntoView(const engine::Object& object);
+  bool Drag(const engine::Object& object);
+  // Where a drag along `way` may start, nearest the middle of the screen.
+  std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
+
+  engine::World& world_;
+  double frameSeconds_;
+  std::function<void()> runFrame_;
+  engine::TapDriver driver_;
+  long long framesLeft_ = 0;
+  autoplay::PageDoor open_;
+  std::set<std::string> notOffered_;
+  std::vector<Purchase> purchases_;
+  int missed_ = 0;
+};
