@@ -1,7 +1,10 @@
 #include "app/AutoplayOffers.h"
 
+#include "core/CalisanlarKasiyerlerUi.h"
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
+#include "core/KasiyerCalistir.h"
+#include "core/KasiyerUpgradeUi.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/OpenPageButton.h"
 #include "core/ParkveOtoparkUi.h"
@@ -58,14 +61,36 @@ void ParkingOffers(engine::World& world, std::vector<Offer>& out) {
   engine::Object* opener = page ? OpenerOf(world, *page->gameObject()) : nullptr;
   if (!opener) return;
   const PageDoor door{opener, "ParkveOtopark/Panel/CloseButton"};
-  out.push_back({"parking place " + std::to_string(GameManager::ParkYeriSayisi + 1),
+  out.push_back({"parking place " + std::to_string(GameManager::ParkYeriSayisi),
                  page->otoparkfiyat(), door, "ParkveOtopark/Panel/Park/Button"});
   out.push_back({"bus upgrade " + std::to_string(page->upgOtobus), page->otobusfiyat(), door,
                  "ParkveOtopark/Panel/Otobus/Button"});
 }
 
+// The staff page, opened by a tap on the cash desks: an employee, a cash desk, and the training
+// of each open desk in its row of the desk list.
+void StaffOffers(engine::World& world, std::vector<Offer>& out) {
+  CalisanlarKasiyerlerUi* page = world.FindObjectOfType<CalisanlarKasiyerlerUi>(true);
+  engine::Object* opener = page ? OpenerOf(world, *page->gameObject()) : nullptr;
+  if (!opener) return;
+  const std::string panel = "CalisanlarKasiyerler/Panel";
+  const PageDoor door{opener, panel + "/CloseButton"};
+  out.push_back({"employee " + std::to_string(GameManager::CalisanManagerSayisi),
+                 page->calisanfiyat(), door, panel + "/Employee/HireButton"});
+  out.push_back({"cash desk " + std::to_string(GameManager::KasaSayisi), page->kasiyerfiyat(), door,
+                 panel + "/Cashier/HireButton"});
+  // A row is shown for each open desk, and knows its desk once the page has shown it.
+  for (KasiyerUpgradeUi* row : world.FindObjectsOfType<KasiyerUpgradeUi>(true)) {
+    const KasiyerCalistir* desk = row->_bagliKasiyer.get();
+    if (!row->started || !desk || !row->gameObject()->activeSelf()) continue;
+    const std::string number = std::to_string(row->gameObject()->GetSiblingIndex());
+    out.push_back({"cash desk " + number + " level " + std::to_string(desk->upgsayisi),
+                   row->fiyat(), door, panel + "/Desks/Content/Desk" + number + "/UpgradeButton"});
+  }
+}
+
 // Every page the player buys on; a new page is one more function here.
-constexpr Source kSources[] = {StationOffers, ParkingOffers};
+constexpr Source kSources[] = {StationOffers, ParkingOffers, StaffOffers};
 
 }  // namespace
 

@@ -16,8 +16,9 @@ struct PageDoor {
 
 // One purchase a page offers now.
 struct Offer {
-  // What is bought, with the count it raises ("station 2 level 14"): names the offer while the
-  // thing it buys stays the same.
+  // What is bought: the thing by its number among its kind, from 0, and the level it is raised
+  // from ("station 2 level 14", "parking place 3"). It names the offer while the page's state
+  // stays the same.
   std::string what;
   // The price the page asks, from the page's own price; 0 for a free evolve.
   double price = 0;
@@ -31,8 +32,9 @@ struct Offer {
   bool first = false;
 };
 
-// What the shop's pages offer now: the station page of every station of the zone and the parking
-// and bus page, each priced by its page's component and reached through its opener in the world.
+// What the shop's pages offer now: the station page of every station of the zone, the parking
+// and bus page and the staff page, each priced by its page's components and reached through its
+// opener in the world.
 std::vector<Offer> CurrentOffers(engine::World& world);
 
 }  // namespace autoplay

@@ -50,6 +50,8 @@ TEST_F(AutoplayTest, HalfAnHourOfPlayGrowsTheShopAndNeverSpendsMoneyItHasNot) {
   game.LaunchToShop();
   const double money = GM::Para;
   const int parking = GM::ParkYeriSayisi;
+  const int employees = GM::CalisanManagerSayisi;
+  const int desks = GM::KasaSayisi;
   const float bus = GM::OtobusGelmeSaniyesi;
   ASSERT_EQ(Stations(), 0);
   ASSERT_EQ(Levels(), 0);
@@ -62,6 +64,8 @@ TEST_F(AutoplayTest, HalfAnHourOfPlayGrowsTheShopAndNeverSpendsMoneyItHasNot) {
 
   EXPECT_GT(Stations(), 1) << "the first station, and more bought from what it earned";
   EXPECT_GT(Levels(), 0);
+  EXPECT_GT(GM::CalisanManagerSayisi, employees);
+  EXPECT_GT(GM::KasaSayisi, desks);
   EXPECT_GT(GM::ParkYeriSayisi, parking);
   EXPECT_LT(GM::OtobusGelmeSaniyesi, bus);
   EXPECT_GT(GM::Para, money);
@@ -74,6 +78,7 @@ TEST_F(AutoplayTest, HalfAnHourOfPlayGrowsTheShopAndNeverSpendsMoneyItHasNot) {
   // What the player bought went through the pages, which save it.
   EXPECT_TRUE(game.save().Exists("EklentiKuruldu0"));
   EXPECT_EQ(game.save().Load<int>("ParkYeriSayisi"), GM::ParkYeriSayisi);
+  EXPECT_EQ(game.save().Load<int>("CalisanManagerSayisi"), GM::CalisanManagerSayisi);
 }
 
 TEST_F(AutoplayTest, APlayerWhoCannotAffordTheFirstStationBuysNothing) {
