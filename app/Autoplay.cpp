@@ -21,6 +21,9 @@ using engine::Vec2;
 namespace {
 
 constexpr double kTurnSeconds = 1;
+// A turn that took longer than a second is followed by the next after this much: a page updates
+// its prices and buttons a moment after a purchase.
+constexpr double kBetweenTurns = 0.25;
 // No purchase starts with less game time than this left.
 constexpr double kTurnReserve = 5;
 // A page's opening animation, before its buttons are tapped.
@@ -71,6 +74,7 @@ void Autoplay::Play(double seconds) {
   framesLeft_ = std::llround(seconds / frameSeconds_);
   const auto framesPerTurn = std::llround(kTurnSeconds / frameSeconds_);
   const auto reserve = std::llround(kTurnReserve / frameSeconds_);
+  const auto between = std::llround(kBetweenTurns / frameSeconds_);
   long long untilTurn = framesPerTurn;
   while (framesLeft_ > 0) {
     if (untilTurn > 0 || framesLeft_ < reserve) {
@@ -80,7 +84,7 @@ void Autoplay::Play(double seconds) {
     }
     const long long before = framesLeft_;
     Turn();
-    untilTurn = framesPerTurn - (before - framesLeft_);
+    untilTurn = std::max(framesPerTurn - (before - framesLeft_), between);
   }
 }
 

@@ -97,6 +97,25 @@ TEST_F(AutoplayTest, APlayerWhoCannotAffordTheFirstStationBuysNothing) {
   EXPECT_EQ(GM::ParkYeriSayisi, 0) << "nothing before the first station";
 }
 
+TEST_F(AutoplayTest, WhatAPageShowsAsMaxIsLeftAndThePlayerBuysOn) {
+  game.Launch();
+  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  game.save().Set("EklentiKuruldu0", true);
+  game.save().Set("KasaSayisi", 4);
+  game.LaunchToShop();
+  lowestMoney = GM::Para;
+  Autoplay player = Player();
+  // With every desk open the next desk's price is 0, the cheapest of all, until the staff page
+  // shows it as "MAX".
+  player.Play(40);
+  EXPECT_EQ(GM::KasaSayisi, 4);
+  EXPECT_EQ(player.missedTaps(), 0);
+  ASSERT_FALSE(player.purchases().empty());
+  for (const Autoplay::Purchase& p : player.purchases())
+    EXPECT_NE(p.what, "cash desk 4");
+  EXPECT_GE(lowestMoney, 0);
+}
+
 TEST_F(AutoplayTest, APageOverTheShopKeepsThePlayerFromTheWorld) {
   game.LaunchToShop();
   game.Advance(1);
