@@ -62,6 +62,8 @@ void Araba::Update() {
   if (gidiyorum && spot && HedefSQR(spot->transform().position()) < kAtSpot) {
     parkettim = true;
     if (_nav) _nav->set_isStopped(true);
+    // It stands in its bay the way the spot faces, not the way it drove in.
+    transform().set_rotation(spot->transform().rotation());
     if (_musteriHizmetleri) _musteriHizmetleri->BUL(transform().position(), gameObject());
     gidiyorum = false;
     if (_anim) _anim->set_enabled(false);

@@ -21,7 +21,6 @@
 
 namespace scene_parts {
 
-using engine::Color;
 using engine::Object;
 using engine::Shape;
 using engine::Vec3;
@@ -35,10 +34,6 @@ constexpr float kBusAcceleration = 6.f;
 constexpr float kCarAcceleration = 20.f;
 constexpr float kRentalRadius = 0.8f;
 constexpr float kRentalAcceleration = 10.f;
-
-// The colours the customers' cars come in, one after another.
-constexpr unsigned kCarColours[] = {0xC0392B, 0x2E86C1, 0xF1C40F, 0x27AE60, 0xECF0F1,
-                                    0x8E44AD, 0x34495E, 0xE67E22};
 
 engine::NavAgent* Vehicle(Object* o, float radius, float acceleration) {
   auto* agent = o->AddComponent<engine::NavAgent>();
@@ -64,7 +59,7 @@ void Block(engine::World& w, Object* parent, const std::string& name, const Bloc
   ShapeChild(w, parent, name, at, Shape::Kind::Box, b.size, b.color, standing);
 }
 
-void BuildBus(engine::World& w, Object* zone, const BusLine& line,
+void BuildBus(engine::World& w, Object* zone, const BusLine& line, const ArrivalLooks& looks,
               MusteriHizmetleri* registry) {
   Object* o = w.CreateObject("OtobusHatti", zone);
   auto* bus = o->AddComponent<Otobus>();
@@ -73,32 +68,18 @@ void BuildBus(engine::World& w, Object* zone, const BusLine& line,
   bus->_duraknoktasi = Placed(w, o, "Durak", line.stop);
   bus->_cikisnoktasi = Placed(w, o, "Cikis", line.exit);
   bus->_insanspawnnoktasi = Placed(w, o, "Inis", line.customers);
-  // The stop's shelter on the shop's side of the road.
-  Object* shelter = Placed(w, o, "DurakYeri", line.customers + Vec3{-2.2f, 0, 0.2f});
-  ShapeOn(shelter, Shape::Kind::Box, {2.8f, 0.12f, 1.2f}, Color::FromRgb(0x2E5E4E), false)
-      ->center = {0, 2.3f, 0};
-  ShapeChild(w, shelter, "Direk", {-1.3f, 0, 0}, Shape::Kind::Cylinder, {0.12f, 2.3f, 0.12f},
-             Color::FromRgb(0x9AA0A6));
-  ShapeChild(w, shelter, "Direk", {1.3f, 0, 0}, Shape::Kind::Cylinder, {0.12f, 2.3f, 0.12f},
-             Color::FromRgb(0x9AA0A6));
+  AddLook(Placed(w, o, "DurakYeri", line.customers), looks.busStop);
 
   Object* vehicle = Placed(w, o, "Otobus", line.spawn);
   vehicle->SetActive(false);
   bus->_nav = Vehicle(vehicle, kBusRadius, kBusAcceleration);
   bus->_nav->set_speed(line.speed);
   bus->_otobusanim = Wheels(vehicle, "Base Layer.Drive");
-  ShapeOn(vehicle, Shape::Kind::Box, {2.5f, 2.6f, 10}, Color::FromRgb(0x6B7F3A))->center = {0, 1.6f, 0};
-  ShapeChild(w, vehicle, "Camlar", {0, 2.0f, 0}, Shape::Kind::Box, {2.55f, 0.7f, 8.6f},
-             Color::FromRgb(0x263238));
-  ShapeChild(w, vehicle, "Tavan", {0, 2.9f, 0}, Shape::Kind::Box, {2.3f, 0.12f, 9.4f},
-             Color::FromRgb(0xD9D4C5));
-  for (float z : {-3.2f, 3.2f})
-    ShapeChild(w, vehicle, "Teker", {0, 0, z}, Shape::Kind::Box, {2.7f, 0.9f, 1.0f},
-               Color::FromRgb(0x1B1B1B));
+  AddLook(vehicle, looks.bus);
 }
 
-void BuildCars(engine::World& w, Object* zone, const CarFleet& fleet, ParkyeriController* spawner,
-               MusteriHizmetleri* registry) {
+void BuildCars(engine::World& w, Object* zone, const CarFleet& fleet, const ArrivalLooks& looks,
+               ParkyeriController* spawner, MusteriHizmetleri* registry) {
   Object* cars = w.CreateObject("Arabalar", zone);
   Object* exit = Placed(w, cars, "Cikis", fleet.exit);
   spawner->_Cars = Child(w, cars, "Havuz");
@@ -113,17 +94,21 @@ void BuildCars(engine::World& w, Object* zone, const CarFleet& fleet, ParkyeriCo
     car->_cikisNoktasi = exit;
     Object* body = Child(w, o, "Govde");
     car->_anim = Wheels(body, "Base Layer.Drive");
-    const Color paint = Color::FromRgb(kCarColours[i % std::size(kCarColours)]);
-    ShapeOn(body, Shape::Kind::Box, {1.8f, 0.8f, 4.0f}, paint)->center = {0, 0.55f, 0};
-    ShapeChild(w, body, "Kabin", {0, 0.95f, -0.2f}, Shape::Kind::Box, {1.6f, 0.6f, 2.0f},
-               Color::FromRgb(0x263238));
+    // The cars come in the paints one after another.
+    const engine::Color paint =
+        looks.carPaints[static_cast<std::size_t>(i) % looks.carPaints.size()];
+    std::vector<Shape*> shapes = AddLook(body, looks.car);
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      if (looks.car[k].paint == ShapeLook::Paint::Car) shapes[k]->color = paint;
+    }
   }
 }
 
 // Place i: child 0 its look while not bought, child 1 the bought place, child 2 its kerb, child 3
 // the spot. The places inside the garage (index 41 on) are out of sight and have no look.
 void BuildPlaces(engine::World& w, Object* zone, const ParkingLayout& parking,
-                 const std::vector<engine::NavBox>& hedges, LevelManager* level) {
+                 const std::vector<engine::NavBox>& hedges, const ArrivalLooks& looks,
+                 LevelManager* level) {
   Object* places = w.CreateObject("ParkYerleri", zone);
   level->_Parkyerleri = places;
   for (std::size_t i = 0; i < parking.places.size(); ++i) {
@@ -133,14 +118,10 @@ void BuildPlaces(engine::World& w, Object* zone, const ParkingLayout& parking,
     Object* bought = Child(w, place, "Alindi", false);
     bought->AddComponent<ParkSelf>();
     Object* kerb = Child(w, place, "Kaldirim");
-    Child(w, place, "Nokta");
+    Object* spot = Child(w, place, "Nokta");
     if (!openAir) continue;
-    ShapeOn(free, Shape::Kind::Box, {3.6f, 0.02f, 2.1f}, Color::FromRgb(0x5E636A), false);
-    ShapeChild(w, free, "Isaret", {0, 0.03f, 0}, Shape::Kind::Disc, {0.8f, 0.01f, 0.8f},
-               Color::FromRgb(0x8A9099), false);
-    ShapeOn(bought, Shape::Kind::Box, {3.6f, 0.03f, 2.1f}, Color::FromRgb(0xE8E4D0), false);
-    ShapeChild(w, bought, "Ic", {0, 0.02f, 0}, Shape::Kind::Box, {3.3f, 0.02f, 1.8f},
-               Color::FromRgb(0x4A4E54), false);
+    AddLook(free, looks.placeForSale);
+    AddLook(bought, looks.placeBought);
     // The kerb stands at the bay's back, by the hedge nearest to it; the lane is on the other side.
     const engine::NavBox* hedge = nullptr;
     for (const engine::NavBox& b : hedges) {
@@ -151,7 +132,9 @@ void BuildPlaces(engine::World& w, Object* zone, const ParkingLayout& parking,
     if (!hedge) continue;
     const float back = hedge->center.x > place->transform().position().x ? 1.f : -1.f;
     kerb->transform().set_localPosition({back * 1.9f, 0, 0});
-    ShapeOn(kerb, Shape::Kind::Box, {0.25f, 0.15f, 2.0f}, Color::FromRgb(0xBDBDBD));
+    AddLook(kerb, looks.kerb);
+    // A parked car stands nose to the kerb.
+    spot->transform().set_localEulerAngles({0, back * 90.f, 0});
   }
 }
 
@@ -161,49 +144,36 @@ void BuildLot(engine::World& w, Object* zone, const FloorService& f) {
     Block(w, lot, "Zemin", b, false);
   for (const engine::NavBox& planter : f.roads.obstacles) {
     Object* hedge = Placed(w, lot, "Cit", planter.center, {0, planter.yaw, 0});
-    ShapeOn(hedge, Shape::Kind::Box, {planter.size.x, 0.6f, planter.size.z},
-            Color::FromRgb(0x4E8B3A));
+    ShapeOn(hedge, Shape::Kind::Box, {planter.size.x, f.parking.planterHeight, planter.size.z},
+            f.parking.planterColor);
   }
   Block(w, lot, "Garaj", f.parking.garage, true);
-  // The zebra crossing between the car park and the shop.
-  for (int i = 0; i < 5; ++i) {
-    ShapeChild(w, lot, "Gecit", {2.f, -0.05f, -16.3f - 1.3f * i}, Shape::Kind::Box,
-               {3.f, 0.02f, 0.6f}, Color::FromRgb(0xF2F2F2), false);
-  }
+  for (const BlockLook& b : f.parking.markings)
+    Block(w, lot, "Isaret", b, false);
 }
 
 // A rental vehicle of a rental station: it drives on the vehicles' surface from the parking area
-// it waits at, with a bar over it while it rides.
+// it waits at, with a bar over it while it rides. Its look is its station's (the counter's).
 void DressRentalVehicle(engine::World& w, Object* vehicle, AracKiralama* arac,
-                        const FloorService& f) {
+                        const FloorService& f, const ArrivalLooks& looks) {
   Object* station = vehicle->parent();
   Object* body = station && station->childCount() > 0 ? station->GetChild(0) : station;
   arac->_myparkarea = Placed(w, body, "Park" + std::to_string(vehicle->GetSiblingIndex()),
                              vehicle->transform().localPosition());
   arac->_nav = Vehicle(vehicle, kRentalRadius, kRentalAcceleration);
   arac->_nav->set_speed(arac->helikopter ? f.helicopterSpeed : f.rentalSpeed);
-  Object* look = Child(w, vehicle, "Govde");
-  arac->_animCar = Wheels(look, arac->helikopter ? "Base Layer.Rotor" : "Base Layer.Drive");
+  arac->_animCar = Wheels(Child(w, vehicle, "Govde"),
+                          arac->helikopter ? "Base Layer.Rotor" : "Base Layer.Drive");
   arac->_animCar->set_enabled(false);
-  if (arac->helikopter) {
-    ShapeOn(look, Shape::Kind::Box, {1.6f, 1.4f, 3.4f}, Color::FromRgb(0x55683A))->center = {0, 1.0f, 0};
-    ShapeChild(w, look, "Pervane", {0, 1.9f, 0}, Shape::Kind::Disc, {5.f, 0.02f, 5.f},
-               Color::FromRgb(0x2B2B2B, 0.6f), false);
-  } else {
-    ShapeOn(look, Shape::Kind::Box, {2.2f, 0.9f, 3.6f}, Color::FromRgb(0x5B6B3A))->center = {0, 0.6f, 0};
-    ShapeChild(w, look, "Kule", {0, 1.05f, -0.2f}, Shape::Kind::Cylinder, {1.3f, 0.5f, 1.3f},
-               Color::FromRgb(0x4B5A30));
-    ShapeChild(w, look, "Namlu", {0, 1.25f, 1.2f}, Shape::Kind::Box, {0.2f, 0.2f, 2.0f},
-               Color::FromRgb(0x3B4726));
-  }
-  Object* bar = WorldCanvas(w, vehicle, "Bar", {0, 2.8f, 0}, {160, 26});
-  arac->_slider = WorldSlider(w, bar, "Slider", Color::FromRgb(0x4FA3E0));
+  Object* bar = WorldCanvas(w, vehicle, "Bar", looks.rentalBar.at, looks.rentalBar.size);
+  arac->_slider = WorldSlider(w, bar, "Slider", looks.rentalBar.fill);
 }
 
 }  // namespace
 
 OpenPageButton* BuildArrivals(engine::World& w, Object* zone, const FloorService& f,
-                              GameManager* gm, MusteriHizmetleri* registry) {
+                              const ArrivalLooks& looks, GameManager* gm,
+                              MusteriHizmetleri* registry) {
   // Customers walk from the car park and the bus stop to the shop on the zone's floor.
   if (auto* people = zone->GetComponent<engine::NavSurface>()) {
     people->floor.walkable.insert(people->floor.walkable.end(), f.peopleWalkable.begin(),
@@ -219,9 +189,9 @@ OpenPageButton* BuildArrivals(engine::World& w, Object* zone, const FloorService
   auto* level = zone->GetComponent<LevelManager>();
   level->_GM = gm;
   auto* spawner = gm->GetComponent<ParkyeriController>();
-  BuildBus(w, zone, f.bus, registry);
-  BuildCars(w, zone, f.cars, spawner, registry);
-  BuildPlaces(w, zone, f.parking, f.roads.obstacles, level);
+  BuildBus(w, zone, f.bus, looks, registry);
+  BuildCars(w, zone, f.cars, looks, spawner, registry);
+  BuildPlaces(w, zone, f.parking, f.roads.obstacles, looks, level);
   BuildLot(w, zone, f);
 
   if (Object* stations = zone->Find("Eklentiler")) {
@@ -230,7 +200,7 @@ OpenPageButton* BuildArrivals(engine::World& w, Object* zone, const FloorService
       for (int c = 1; c < station->childCount(); ++c) {
         Object* counter = station->GetChild(c);
         if (auto* arac = counter->GetComponent<AracKiralama>())
-          DressRentalVehicle(w, counter, arac, f);
+          DressRentalVehicle(w, counter, arac, f, looks);
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "scenes/LookContent.h"
 
+#include <algorithm>
+
 #include "core/Fishes.h"
 #include "scenes/ZoneContent.h"
 
@@ -94,9 +96,9 @@ IconFigure ReadFigure(ContentNode node) {
   return f;
 }
 
-// Which look a shape belongs to decides what it may name: customers paint with their skin,
-// stations show their own icon.
-enum class Owner { Station, Customer, Scenery };
+// Which look a shape belongs to decides what it may name: customers paint with their skin, cars
+// with their paint, stations show their own icon.
+enum class Owner { Station, Customer, Car, Scenery };
 
 ShapeLook ReadShape(ContentNode node, Owner owner) {
   ShapeLook s;
@@ -136,6 +138,13 @@ ShapeLook ReadShape(ContentNode node, Owner owner) {
       s.paint = ShapeLook::Paint::Skin;
     else
       node.Error("paint", "must be shirt or skin, not \"" + paint + "\"");
+  }
+  if (owner == Owner::Car && node.Has("paint")) {
+    const std::string paint = node.String("paint");
+    if (paint == "car")
+      s.paint = ShapeLook::Paint::Car;
+    else
+      node.Error("paint", "must be car, not \"" + paint + "\"");
   }
   s.color = s.paint == ShapeLook::Paint::Fixed || node.Has("color") ? ReadColor(node, "color")
                                                                     : engine::Color::White();
@@ -264,6 +273,75 @@ CustomerLooks ReadCustomers(ContentNode node) {
   return c;
 }
 
+BarLook ReadBar(ContentNode node) {
+  BarLook b;
+  b.at = node.Vector("at");
+  b.size = ReadVec2(node, "size");
+  node.Check(b.size.x > 0 && b.size.y > 0, "size", "must be positive");
+  b.fill = ReadColor(node, "fill");
+  node.Finish();
+  return b;
+}
+
+LabelPanelLook ReadLabelPanel(ContentNode node) {
+  LabelPanelLook l;
+  l.panel = ReadPanel(node);
+  l.text = ReadText(node.Child("text"));
+  node.Finish();
+  return l;
+}
+
+ArrivalLooks ReadArrivals(ContentNode node) {
+  ArrivalLooks a;
+  a.bus = ReadLook(node, "bus", Owner::Scenery);
+  a.busStop = ReadLook(node, "busStop", Owner::Scenery);
+  a.car = ReadLook(node, "car", Owner::Car);
+  const bool painted = std::any_of(a.car.begin(), a.car.end(), [](const ShapeLook& s) {
+    return s.paint == ShapeLook::Paint::Car;
+  });
+  if (!a.car.empty() && !painted)
+    node.Error("car", "must paint at least one shape with the car's paint (\"paint\": \"car\")");
+  for (const std::string& text : node.StringArray("carPaints")) {
+    auto c = engine::ParseHexColor(text);
+    if (!c) node.Error("carPaints", "must list colours \"#RRGGBB\", not \"" + text + "\"");
+    a.carPaints.push_back(c.value_or(engine::Color::White()));
+  }
+  if (a.carPaints.empty()) node.Error("carPaints", "must list at least one colour");
+  a.placeForSale = ReadLook(node, "placeForSale", Owner::Scenery);
+  a.placeBought = ReadLook(node, "placeBought", Owner::Scenery);
+  a.kerb = ReadLook(node, "kerb", Owner::Scenery);
+  a.rentalBar = ReadBar(node.Child("rentalBar"));
+  node.Finish();
+  return a;
+}
+
+StaffLooks ReadStaff(ContentNode node) {
+  StaffLooks s;
+  s.manager = ReadLook(node, "manager", Owner::Scenery);
+  s.employee = ReadLook(node, "employee", Owner::Scenery);
+  s.vacant = ReadLook(node, "vacant", Owner::Scenery);
+  s.employeeBar = ReadBar(node.Child("employeeBar"));
+  s.price = ReadLabelPanel(node.Child("price"));
+  s.carriedAt = node.Vector("carriedAt");
+  s.perfect = ReadLook(node, "perfect", Owner::Scenery);
+  s.coin = ReadLook(node, "coin", Owner::Scenery);
+  s.desk = ReadLook(node, "desk", Owner::Scenery);
+  s.cashier = ReadLook(node, "cashier", Owner::Scenery);
+  s.closedDesk = ReadLook(node, "closedDesk", Owner::Scenery);
+  s.deskFloor = ReadLook(node, "deskFloor", Owner::Scenery);
+  s.queueSlot = ReadLook(node, "queueSlot", Owner::Scenery);
+  s.serviceSpot = ReadLook(node, "serviceSpot", Owner::Scenery);
+  s.deskBar = ReadBar(node.Child("deskBar"));
+  s.payment = ReadLabelPanel(node.Child("payment"));
+  ContentNode tip = node.Child("tip");
+  s.tip = ReadPanel(tip);
+  s.tipTitle = ReadText(tip.Child("title"));
+  s.tipAmount = ReadText(tip.Child("amount"));
+  tip.Finish();
+  node.Finish();
+  return s;
+}
+
 bool OnWater(const engine::NavRect& water, Vec3 p) {
   return p.x >= water.min.x && p.x <= water.max.x && p.z >= water.min.z && p.z <= water.max.z;
 }
@@ -352,6 +430,30 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
     check(c.bubble.happy[i], "customers.bubble.happy[" + std::to_string(i) + "]");
   for (std::size_t i = 0; i < c.bubble.sad.size(); ++i)
     check(c.bubble.sad[i], "customers.bubble.sad[" + std::to_string(i) + "]");
+  const ArrivalLooks& a = looks.arrivals;
+  for (const auto& [key, look] : {std::pair<const char*, const Look*>{"bus", &a.bus},
+                                  {"busStop", &a.busStop},
+                                  {"car", &a.car},
+                                  {"placeForSale", &a.placeForSale},
+                                  {"placeBought", &a.placeBought},
+                                  {"kerb", &a.kerb}})
+    shapes(*look, std::string("arrivals.") + key);
+  const StaffLooks& st = looks.staff;
+  for (const auto& [key, look] : {std::pair<const char*, const Look*>{"manager", &st.manager},
+                                  {"employee", &st.employee},
+                                  {"vacant", &st.vacant},
+                                  {"perfect", &st.perfect},
+                                  {"coin", &st.coin},
+                                  {"desk", &st.desk},
+                                  {"cashier", &st.cashier},
+                                  {"closedDesk", &st.closedDesk},
+                                  {"deskFloor", &st.deskFloor},
+                                  {"queueSlot", &st.queueSlot},
+                                  {"serviceSpot", &st.serviceSpot}})
+    shapes(*look, std::string("staff.") + key);
+  check(st.price.panel.sprite, "staff.price.sprite");
+  check(st.payment.panel.sprite, "staff.payment.sprite");
+  check(st.tip.sprite, "staff.tip.sprite");
   for (std::size_t i = 0; i < looks.scenery.wanderers.size(); ++i)
     shapes(looks.scenery.wanderers[i].look, "scenery.wanderers[" + std::to_string(i) + "].look");
   for (std::size_t i = 0; i < looks.scenery.ships.size(); ++i)
@@ -386,6 +488,8 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
   out.rental = ReadStationLook(stations.Child("rental"), true);
   stations.Finish();
   out.customers = ReadCustomers(root.Child("customers"));
+  out.arrivals = ReadArrivals(root.Child("arrivals"));
+  out.staff = ReadStaff(root.Child("staff"));
   out.scenery = ReadScenery(root.Child("scenery"));
   root.Finish();
   CheckIcons(out, name, errors);

@@ -15,9 +15,9 @@
 
 // One shape of a look, in the space of the object that carries it. `at` is the middle of the
 // base of a box or a cylinder, the centre of a disc or an icon. A customer's shape may take its
-// colour from the customer's drawn skin instead (`paint`).
+// colour from the customer's drawn skin instead (`paint`), a car's from the car's paint.
 struct ShapeLook {
-  enum class Paint { Fixed, Shirt, Skin };
+  enum class Paint { Fixed, Shirt, Skin, Car };
   engine::Shape::Kind kind = engine::Shape::Kind::Box;
   engine::Vec3 size;
   engine::Vec3 at;
@@ -94,6 +94,61 @@ struct CustomerLooks {
   BubbleLook bubble;
 };
 
+// A progress bar standing in the world over its object: its middle at `at`, `size` canvas units
+// (100 to the metre), filled with `fill`.
+struct BarLook {
+  engine::Vec3 at;
+  engine::Vec2 size;
+  engine::Color fill;
+};
+
+// A label on a panel standing in the world.
+struct LabelPanelLook {
+  PanelLook panel;
+  TextLook text;
+};
+
+// How customers arrive: the bus, the shelter beside the point its customers step off at, the
+// cars (their painted shapes take one of `carPaints`, car after car), a parking place for sale
+// and bought, the kerb at a bay's back, and the bar over a riding rental vehicle.
+struct ArrivalLooks {
+  Look bus;
+  Look busStop;
+  Look car;
+  std::vector<engine::Color> carPaints;
+  Look placeForSale;
+  Look placeBought;
+  Look kerb;
+  BarLook rentalBar;
+};
+
+// The staff: the manager, the other hired employees and a slot not hired yet; an employee's
+// preparation bar, the price over the product it carries, where it holds the product, the glow of
+// a perfect sale and the coin of a sale (also a desk's); a cash desk, its cashier, a closed desk,
+// the floor under every desk, a queue slot, the service spot, the desk's service bar and its
+// payment labels; and the tip pop-up with its title and amount.
+struct StaffLooks {
+  Look manager;
+  Look employee;
+  Look vacant;
+  BarLook employeeBar;
+  LabelPanelLook price;
+  engine::Vec3 carriedAt;
+  Look perfect;
+  Look coin;
+  Look desk;
+  Look cashier;
+  Look closedDesk;
+  Look deskFloor;
+  Look queueSlot;
+  Look serviceSpot;
+  BarLook deskBar;
+  LabelPanelLook payment;
+  PanelLook tip;
+  TextLook tipTitle;
+  TextLook tipAmount;
+};
+
 // Something of the scenery that wanders on the water: its look, where it starts, and the middle
 // of the area it wanders in (the wide area of a person when `insandir`).
 struct WandererLook {
@@ -123,12 +178,14 @@ struct SceneryLooks {
 };
 
 // content/looks.json: the icons drawn from figures, and the looks of the stations, customers,
-// speech bubble and scenery.
+// speech bubble, arrivals, staff and scenery.
 struct LookContent {
   std::map<std::string, std::vector<engine::IconFigure>> icons;
   StationLook line;
   StationLook rental;
   CustomerLooks customers;
+  ArrivalLooks arrivals;
+  StaffLooks staff;
   SceneryLooks scenery;
 
   // A built-in icon or one of `icons`.

@@ -37,8 +37,10 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   const FloorService& service = content.shopFloor.floors.at(floor.id);
   engine::Object* zone = gm->Bolumler[age].get();
   auto* registry = w.FindObjectOfType<MusteriHizmetleri>();
-  OpenPageButton* parkingArea = BuildArrivals(w, zone, service, gm, registry);
-  OpenPageButton* staffArea = BuildStaff(w, zone, floor, service, content.shopFloor.boxes);
+  OpenPageButton* parkingArea =
+      BuildArrivals(w, zone, service, content.looks.arrivals, gm, registry);
+  OpenPageButton* staffArea =
+      BuildStaff(w, zone, floor, service, content.looks.staff, content.shopFloor.boxes);
   BuildScenery(w, floor, &content.looks.scenery);
   BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);
 }

@@ -57,12 +57,13 @@ engine::Object* BuildZone(engine::World& w, engine::Object* zones, const ZoneInf
 // parking places, the rental vehicles' rides, and the parking area whose tap opens the parking
 // page (returned, its page still to be bound).
 OpenPageButton* BuildArrivals(engine::World& w, engine::Object* zone, const FloorService& service,
-                              GameManager* gm, MusteriHizmetleri* registry);
+                              const ArrivalLooks& looks, GameManager* gm,
+                              MusteriHizmetleri* registry);
 // The zone's staff: the employee slots with their dispatcher, the cash desks with their queues,
 // the closed-desk placeholders and the tip pop-ups; returns the desks' tap area, which opens the
 // staff page (still to be bound).
 OpenPageButton* BuildStaff(engine::World& w, engine::Object* zone, const FloorLayout& floor,
-                           const FloorService& service,
+                           const FloorService& service, const StaffLooks& looks,
                            const std::map<std::string, BoxLook>& boxes);
 
 // The registry of the shop floor with its customer pool, the rental list and the speech bubble.

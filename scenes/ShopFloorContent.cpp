@@ -99,7 +99,14 @@ ParkingLayout ReadParking(engine::ContentNode node) {
   p.lookAt = node.Vector("lookAt");
   for (engine::ContentNode lot : node.Array("lots"))
     p.lots.push_back(ReadBlock(lot));
+  for (engine::ContentNode marking : node.Array("markings"))
+    p.markings.push_back(ReadBlock(marking));
   p.garage = ReadBlock(node.Child("garage"));
+  engine::ContentNode planter = node.Child("planter");
+  p.planterHeight = planter.Float("height");
+  planter.Check(p.planterHeight > 0, "height", "must be positive");
+  p.planterColor = ReadColor(planter, "color");
+  planter.Finish();
   node.Finish();
   return p;
 }

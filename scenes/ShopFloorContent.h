@@ -34,13 +34,18 @@ struct CarFleet {
 };
 
 // The parking places in save order (spot where the car stops), the area a tap opens the parking
-// page from and the point the camera flies to.
+// page from and the point the camera flies to, and the car park's ground: the garage, the tarmac
+// of the open-air places, the markings painted on the ground, and the planters standing on the
+// roads' obstacles.
 struct ParkingLayout {
   std::vector<engine::Vec3> places;
   engine::NavBox tapArea;
   engine::Vec3 lookAt;
   BlockLook garage;
-  std::vector<BlockLook> lots;  // the tarmac of the open-air places
+  std::vector<BlockLook> lots;
+  std::vector<BlockLook> markings;
+  float planterHeight = 0;
+  engine::Color planterColor;
 };
 
 // One cash desk's layout, the same for every desk of a floor, in the desk's own space: its queue

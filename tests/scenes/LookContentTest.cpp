@@ -43,6 +43,9 @@ TEST(LookContentTest, TheSmallLooksLoad) {
   EXPECT_EQ(c.body[2].size, engine::Vec3(0.4f, 0.42f, 0.4f)) << "a cylinder: across and high";
   EXPECT_EQ(looks->line.buyMarker[0].size, engine::Vec3(2.4f, 0, 1.4f)) << "a disc: x by z";
   EXPECT_EQ(c.bubble.happy.size(), c.bubble.sad.size());
+  EXPECT_EQ(looks->arrivals.car[0].paint, ShapeLook::Paint::Car);
+  EXPECT_EQ(looks->arrivals.carPaints.size(), 2u);
+  EXPECT_EQ(looks->staff.tipAmount.fontSize, 70);
 }
 
 TEST(LookContentTest, EachFaultIsAnErrorNamingTheKey) {
@@ -97,6 +100,29 @@ TEST(LookContentTest, EachFaultIsAnErrorNamingTheKey) {
       {"a wanderer whose area leaves the water",
        [](json& j) { j["scenery"]["wanderers"][0]["insandir"] = true; },
        "scenery.wanderers[0].area: must keep the whole wander area on the water"},
+      {"a car that takes none of the cars' paints",
+       [](json& j) { j["arrivals"]["car"][0].erase("paint"); },
+       "arrivals.car[0].color: must be a colour"},
+      {"a car painted only in fixed colours",
+       [](json& j) {
+         j["arrivals"]["car"][0].erase("paint");
+         j["arrivals"]["car"][0]["color"] = "#FFFFFF";
+       },
+       "arrivals.car: must paint at least one shape with the car's paint"},
+      {"no paint for the cars", [](json& j) { j["arrivals"]["carPaints"] = json::array(); },
+       "arrivals.carPaints: must list at least one colour"},
+      {"an employee painted like a car",
+       [](json& j) { j["staff"]["employee"][0]["paint"] = "car"; },
+       "staff.employee[0].paint: is not a known key"},
+      {"a desk bar of no size",
+       [](json& j) {
+         j["staff"]["deskBar"]["size"] = {0, 24};
+       },
+       "staff.deskBar.size: must be positive"},
+      {"a tip without its amount", [](json& j) { j["staff"]["tip"].erase("amount"); },
+       "staff.tip.amount"},
+      {"a coin nobody draws", [](json& j) { j["staff"]["coin"][0]["icon"] = "icon_penny"; },
+       "staff.coin[0].icon: names no icon \"icon_penny\""},
       {"a ship moored on land",
        [](json& j) {
          j["scenery"]["ships"][0]["to"] = {-10, 0, 0};

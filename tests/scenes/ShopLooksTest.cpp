@@ -3,14 +3,21 @@
 #include <set>
 #include <string>
 
+#include "core/Araba.h"
+#include "core/Calisan.h"
+#include "core/CalisanManager.h"
 #include "core/Eklenti.h"
 #include "core/Fishes.h"
 #include "core/GameManager.h"
 #include "core/Gemi.h"
+#include "core/KasiyerCalistir.h"
 #include "core/Lang.h"
 #include "core/MusteriHizmetleri.h"
+#include "core/Otobus.h"
+#include "core/ParkyeriController.h"
 #include "core/TextSpawner.h"
 #include "core/TextTekli.h"
+#include "core/TipSpawner.h"
 #include "core/insan.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/WorldView.h"
@@ -217,6 +224,115 @@ TEST(ShopLooksTest, TheSpeechBubbleIsALabelAndAFaceStandingOverItsCustomer) {
   EXPECT_GT(placed->y, feet.y) << "above the customer";
   EXPECT_LT(placed->x, feet.x);
   EXPECT_GT(placed->xMax(), feet.x);
+}
+
+// The shop camera turned on `at`, where the player would pan to see it.
+void LookAt(engine::Vec3 at) {
+  engine::Transform& view = engine::Camera::main()->transform();
+  view.set_position(at - view.forward() * 60.f);
+}
+
+// Drawn where the camera looks at it.
+bool Seen(const Object* o) {
+  LookAt(o->transform().position());
+  return Drawn().Has(o);
+}
+
+// What a player sees of the arrivals and the staff: the bus at its stop and the shelter, a car in
+// its bay in one of the cars' paints, the places bought and for sale, the hired employees (the
+// manager apart) and not the slots not opened, the open desks with their cashiers and the closed
+// desks' placeholders, the tip over a served customer and the payment over a desk.
+TEST(ShopLooksTest, TheBusCarsPlacesStaffDesksAndTipsAreDrawn) {
+  TestGame game;
+  game.Launch();
+  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  engine::SaveStore& s = game.save();
+  s.Set("EklentiKuruldu0", true);
+  s.Set("ParkYeriSayisi", 2);
+  s.Set("KasaSayisi", 2);
+  s.Set("CalisanManagerSayisi", 2);
+  s.Set("CalisanAcik1", 1);
+  s.Set("OtobusGelmeSaniyesi", 5.f);
+  game.LaunchToShop();
+  const LookContent& looks = game.content().looks;
+  auto* bus = engine::TheWorld().FindObjectOfType<Otobus>();
+  ASSERT_TRUE(game.RunUntil([&] { return bus->cikiyor; }, 30, "the bus at its stop"));
+  EXPECT_TRUE(Seen(bus->_nav->gameObject()));
+  EXPECT_TRUE(Seen(bus->gameObject()->Find("DurakYeri")));
+
+  Araba* car = nullptr;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        for (Araba* a : engine::TheWorld().FindObjectsOfType<Araba>())
+          if (a->parkettim) car = a;
+        return car != nullptr;
+      },
+      30, "a car parked"));
+  Object* body = car->_anim->gameObject();
+  EXPECT_TRUE(Seen(body));
+  bool painted = false;
+  for (const engine::Shape* shape : body->GetComponents<engine::Shape>()) {
+    for (const engine::Color& paint : looks.arrivals.carPaints)
+      painted = painted || shape->color == paint;
+  }
+  EXPECT_TRUE(painted) << "the car wears one of the paints";
+  Object* places = car->_parkyerim->parent()->parent();
+  EXPECT_TRUE(Seen(places->GetChild(0)->GetChild(1))) << "a bought place";
+  EXPECT_FALSE(Seen(places->GetChild(0)->GetChild(0)));
+  EXPECT_TRUE(Seen(places->GetChild(2)->GetChild(0))) << "a place for sale";
+  EXPECT_FALSE(Seen(places->GetChild(2)->GetChild(1)));
+
+  Object* staff = CalisanManager::CalisanlarStatic.get();
+  ASSERT_TRUE(staff);
+  for (int slot : {0, 1}) {
+    Object* hired = staff->GetChild(slot)->GetChild(0);
+    EXPECT_TRUE(Seen(hired)) << "employee " << slot;
+    EXPECT_EQ(hired->GetComponents<engine::Shape>().size(),
+              (slot == 0 ? looks.staff.manager : looks.staff.employee).size());
+  }
+  EXPECT_FALSE(staff->GetChild(2)->activeInHierarchy()) << "a slot not opened";
+  Object* desks = CalisanManager::Kasalar.get();
+  Object* closed = CalisanManager::KasalarKapaliHal.get();
+  for (int d : {0, 1}) {
+    EXPECT_TRUE(Seen(desks->GetChild(d)->Find("Tezgah"))) << "desk " << d;
+    EXPECT_TRUE(Seen(desks->GetChild(d)->Find("Kasiyer"))) << "its cashier";
+    EXPECT_FALSE(Seen(closed->GetChild(d)));
+  }
+  EXPECT_FALSE(desks->GetChild(2)->activeInHierarchy());
+  EXPECT_TRUE(Seen(closed->GetChild(2))) << "a closed desk's placeholder";
+
+  // The labels over the floor.
+  auto shown = [](const Object* root, const std::string& part) {
+    for (const engine::DrawItem* item : WorldItems(root)) {
+      if (item->label && item->label->plainText().find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  bool tip = false, payment = false;
+  game.RunUntil(
+      [&] {
+        for (int i = 0; i < TipSpawner::_pool->childCount(); ++i) {
+          Object* popup = TipSpawner::_pool->GetChild(i);
+          if (popup->activeSelf() && !tip) {
+            LookAt(popup->transform().position());
+            game.Advance(TestGame::kFrame);
+            tip = shown(popup, Lang::Get().tip());
+          }
+        }
+        for (int d : {0, 1}) {
+          Object* pool =
+              GameManager::kasiyerler[static_cast<std::size_t>(d)]->_kasiyerFiyatPool.get();
+          if (pool->GetChild(0)->activeSelf() && !payment) {
+            LookAt(pool->transform().position());
+            game.Advance(TestGame::kFrame);
+            payment = shown(pool, "+");
+          }
+        }
+        return tip && payment;
+      },
+      120, "a tip and a payment shown");
+  EXPECT_TRUE(tip) << "the tip pop-up with its title";
+  EXPECT_TRUE(payment) << "the payment over the desk";
 }
 
 TEST(ShopLooksTest, TheHarbourBoatSailsToItsMooringAndTheWanderersStayOnTheWater) {
