@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -15,7 +16,8 @@ std::string LastLine(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
   char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out = buffer;
+  while (std::fgets(buffer, sizeof buffer, pipe))
+    out = buffer;
   pclose(pipe);
   return out;
 }
@@ -33,6 +35,30 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["parking"], 0);
   EXPECT_EQ(j["bus"], 60) << "the bus interval in seconds";
   EXPECT_EQ(j["customersServed"], 0);
+}
+
+// A fresh game with its first weapon line built, played headless for five minutes (well within
+// the ten a player would give it): customers came, were served and paid, and the line it prints,
+// the sales and the money in the save file agree.
+TEST(SummaryTest, HeadlessMinutesOfAShopWithOneStationEarnAndSave) {
+  TempDir dir;
+  const std::string run = std::string(BRELLIK_BINARY) + " --headless --data-dir '" +
+                          dir.path().string() + "' --seconds ";
+  ASSERT_TRUE(nlohmann::json::parse(LastLine(run + "1 2>/dev/null"), nullptr, false).is_object())
+      << "the first run writes the first-run defaults";
+  const auto file = dir.path() / engine::Runtime::kSaveFileName;
+  engine::SaveStore(file).Set("EklentiKuruldu0", true);
+
+  const auto j = nlohmann::json::parse(LastLine(run + "300 2>/dev/null"), nullptr, false);
+  ASSERT_TRUE(j.is_object());
+  EXPECT_EQ(j["stations"], 1);
+  const int sales = j["sales"];
+  EXPECT_GT(sales, 0) << "customers paid at the desk";
+  EXPECT_GE(j["customersServed"].get<int>(), sales) << "each was served by an employee first";
+  EXPECT_GT(j["money"].get<double>(), 1000 + 8.0 * sales) << "the bills and the tips";
+  engine::SaveStore save(file);
+  EXPECT_EQ(save.Load<std::string>("Para"), engine::FormatDouble(j["money"].get<double>()));
+  EXPECT_EQ(save.Load<int>("ToplamSatisSayisi"), sales);
 }
 
 }  // namespace
