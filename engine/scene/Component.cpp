@@ -23,8 +23,8 @@ void Component::set_enabled(bool value) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyPending_ && object_ && !object_->destroyed() &&
-         object_->activeInHierarchy();
+  return enabled_ && !destroyPending_ && object_ && object_->activeInHierarchy() &&
+         !object_->destroyed();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

@@ -55,8 +55,9 @@ class Component {
   virtual void OnApplicationPause(bool paused) {}
 
  protected:
-  // For a component that only holds data (what to draw): the world skips it when it calls Start,
-  // Update and LateUpdate every frame, which matters where thousands of them stand in a scene.
+  // For a component that only holds data (what to draw, how to lay out): the world skips it when
+  // it calls Start, Update and LateUpdate every frame, which matters where thousands of them
+  // stand in a scene. Called from the constructor, before the component is added.
   void SkipFrameCalls() { frameCalls_ = false; }
 
  private:
@@ -69,7 +70,8 @@ class Component {
   bool started_ = false;
   bool enableSent_ = false;
   bool destroyPending_ = false;
-  std::size_t slot_ = 0;  // index in the world's behaviour list
+  std::size_t slot_ = 0;       // index in the world's behaviour list
+  std::size_t frameSlot_ = 0;  // index in the world's list of frame calls, when it has them
   std::shared_ptr<Lifetime> life_;
 };
 

@@ -17,17 +17,19 @@ Object::~Object() {
   life_->alive = false;
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void Object::RefreshHierarchy() {
+  const bool now = active_ && (!parent_ || parent_->inHierarchy_);
+  if (now == inHierarchy_) return;
+  inHierarchy_ = now;
+  for (const auto& child : children_)
+    child->RefreshHierarchy();
 }
 
 void Object::SetActive(bool value) {
   if (active_ == value || destroyed()) return;
   bool was = activeInHierarchy();
   active_ = value;
+  RefreshHierarchy();
   bool now = activeInHierarchy();
   if (was == now) return;
   if (now) {
@@ -71,6 +73,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     sceneId_ = scene;
     world_.roots_.push_back(std::move(self));
   }
+  RefreshHierarchy();
   if (worldPositionStays) {
     transform_.set_position(pos);
     transform_.set_rotation(rot);

@@ -29,7 +29,9 @@ class Object {
   void set_layer(int l) { layer_ = l; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor active; kept up to date as objects are switched on and off
+  // and moved, so asking costs nothing.
+  bool activeInHierarchy() const { return inHierarchy_; }
   void SetActive(bool value);
   bool destroyed() const { return !life_->alive || destroyPending_; }
 
@@ -73,12 +75,17 @@ class Object {
   Component* Attach(std::unique_ptr<Component> c);
   template <class T>
   void Collect(std::vector<T*>& out, bool includeInactive) const;
+  template <class T>
+  void CollectBelow(std::vector<T*>& out, bool includeInactive) const;
+  // Recomputes inHierarchy_ here and, where it changed, below.
+  void RefreshHierarchy();
 
   World& world_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  bool inHierarchy_ = true;
   bool destroyPending_ = false;
   int sceneId_ = 0;
   Object* parent_ = nullptr;
@@ -116,10 +123,19 @@ std::vector<T*> Object::GetComponents() const {
 template <class T>
 void Object::Collect(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return;
-  for (T* t : GetComponents<T>())
-    out.push_back(t);
-  for (const auto& child : children_)
-    child->Collect(out, includeInactive);
+  CollectBelow(out, includeInactive);
+}
+
+// Below an object that counts, a child counts when it is active itself.
+template <class T>
+void Object::CollectBelow(std::vector<T*>& out, bool includeInactive) const {
+  for (const auto& c : components_) {
+    if (c->destroyPending_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  for (const auto& child : children_) {
+    if (includeInactive || child->active_) child->CollectBelow(out, includeInactive);
+  }
 }
 
 template <class T>

@@ -20,6 +20,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
   Object* raw = obj.get();
   if (parent) {
     raw->parent_ = parent;
+    raw->inHierarchy_ = parent->inHierarchy_;
     parent->children_.push_back(std::move(obj));
   } else {
     raw->sceneId_ = loadedScene_;
@@ -62,6 +63,10 @@ void World::Wake(Component* c) {
 void World::OnComponentAdded(Component* c) {
   c->slot_ = behaviours_.size();
   behaviours_.push_back(c);
+  if (c->frameCalls_) {
+    c->frameSlot_ = framed_.size();
+    framed_.push_back(c);
+  }
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);
   } else if (c->object_->activeInHierarchy()) {
@@ -157,6 +162,12 @@ void World::Destroy(Component* component) {
   componentDestroyQueue_.push_back(component);
 }
 
+void World::Unlist(Component* c) {
+  behaviours_[c->slot_] = nullptr;
+  if (c->frameCalls_) framed_[c->frameSlot_] = nullptr;
+  behaviourHoles_ = true;
+}
+
 void World::NotifyDestroy(Object* o) {
   for (auto& c : o->components_) {
     scheduler_.StopAll(c.get());
@@ -167,7 +178,7 @@ void World::NotifyDestroy(Object* o) {
   }
   for (auto& c : o->components_) {
     if (c->awoken_) Invoke(c.get(), &Component::OnDestroy, "OnDestroy");
-    behaviours_[c->slot_] = nullptr;
+    Unlist(c.get());
   }
   for (std::size_t i = 0; i < o->children_.size(); ++i)
     NotifyDestroy(o->children_[i].get());
@@ -188,7 +199,7 @@ void World::DestroyNow(Component* c) {
     Invoke(c, &Component::OnDisable, "OnDisable");
   }
   if (c->awoken_) Invoke(c, &Component::OnDestroy, "OnDestroy");
-  behaviours_[c->slot_] = nullptr;
+  Unlist(c);
   auto& list = c->object_->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
@@ -208,7 +219,9 @@ void World::FlushDestroyed() {
       DestroyNow(o);
   }
   flushing_ = false;
-  // Compact the behaviour list, keeping creation order.
+  if (!behaviourHoles_) return;
+  behaviourHoles_ = false;
+  // Compact the behaviour lists, keeping creation order.
   std::size_t w = 0;
   for (std::size_t r = 0; r < behaviours_.size(); ++r) {
     if (!behaviours_[r]) continue;
@@ -216,6 +229,13 @@ void World::FlushDestroyed() {
     behaviours_[w++] = behaviours_[r];
   }
   behaviours_.resize(w);
+  w = 0;
+  for (std::size_t r = 0; r < framed_.size(); ++r) {
+    if (!framed_[r]) continue;
+    framed_[r]->frameSlot_ = w;
+    framed_[w++] = framed_[r];
+  }
+  framed_.resize(w);
 }
 
 void World::UnloadScene(int sceneId) {
@@ -235,23 +255,23 @@ bool Runnable(const Component* c) {
 }  // namespace
 
 void World::Tick(double deltaTime, std::uint64_t frame) {
-  auto framed = [](const Component* c) { return c && c->frameCalls_ && Runnable(c); };
-  std::size_t n = behaviours_.size();
+  // Components added during a pass wait for the next one, as their index is past `n`.
+  std::size_t n = framed_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (!framed(c) || !c->awoken_ || c->started_) continue;
+    Component* c = framed_[i];
+    if (!Runnable(c) || !c->awoken_ || c->started_) continue;
     c->started_ = true;
     Invoke(c, &Component::Start, "Start");
   }
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (framed(c) && c->started_) Invoke(c, &Component::Update, "Update");
+    Component* c = framed_[i];
+    if (Runnable(c) && c->started_) Invoke(c, &Component::Update, "Update");
   }
   scheduler_.Tick(deltaTime, frame);
-  n = behaviours_.size();
+  n = framed_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (framed(c) && c->started_) Invoke(c, &Component::LateUpdate, "LateUpdate");
+    Component* c = framed_[i];
+    if (Runnable(c) && c->started_) Invoke(c, &Component::LateUpdate, "LateUpdate");
   }
   FlushDestroyed();
 }
@@ -275,6 +295,19 @@ void World::SendApplicationFocus(bool hasFocus) {
 
 void World::SendApplicationPause(bool paused) {
   Broadcast([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+std::vector<int> World::ScenePosition(const Component* c) const {
+  std::vector<int> at;
+  const Object* o = c->gameObject();
+  const auto& parts = o->components_;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].get() == c) at.push_back(static_cast<int>(i));
+  }
+  for (; o; o = o->parent_)
+    at.push_back(o->GetSiblingIndex());
+  std::reverse(at.begin(), at.end());
+  return at;
 }
 
 void World::Collect(const Object* o, bool includeInactive, std::vector<const Object*>& out) const {

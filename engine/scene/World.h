@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+  // Sorts components of this world into the order FindObjectsOfType gives them: a walk of the
+  // scene, roots first, parents before children, an object's components as they were added.
+  template <class T>
+  void SortInSceneOrder(std::vector<T*>& components) const;
 
   // One frame of behaviour: Start for components not yet started, Update, routines, LateUpdate,
   // then the destruction of what was destroyed during the frame.
@@ -82,11 +87,16 @@ class World {
   void DestroyNow(Component* component);
   void MarkDestroyed(Object* object);
   void NotifyDestroy(Object* object);
+  // Takes a component off the behaviour lists (compacted at the end of the flush).
+  void Unlist(Component* c);
   void Collect(const Object* o, bool includeInactive, std::vector<const Object*>& out) const;
+  // Where a component stands in the walk of SortInSceneOrder, as indices from the root down.
+  std::vector<int> ScenePosition(const Component* c) const;
   void Broadcast(const std::function<void(Component*)>& f);
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Component*> behaviours_;
+  std::vector<Component*> framed_;  // the behaviours with frame calls, in the same order
   std::vector<Component*> pendingWake_;
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
@@ -94,7 +104,21 @@ class World {
   int buildDepth_ = 0;
   int loadedScene_ = 1;
   bool flushing_ = false;
+  bool behaviourHoles_ = false;  // some entries of behaviours_ are empty
 };
+
+template <class T>
+void World::SortInSceneOrder(std::vector<T*>& components) const {
+  if (components.size() < 2) return;
+  std::vector<std::pair<std::vector<int>, T*>> keyed;
+  keyed.reserve(components.size());
+  for (T* c : components)
+    keyed.emplace_back(ScenePosition(c), c);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i)
+    components[i] = keyed[i].second;
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {

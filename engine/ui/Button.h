@@ -12,6 +12,8 @@ namespace engine {
 // it gets them) but does nothing.
 class Button : public Component {
  public:
+  Button() { SkipFrameCalls(); }
+
   bool interactable = true;
   UiEvent<> onClick;
   UiEvent<> onPointerDown;

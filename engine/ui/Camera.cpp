@@ -1,5 +1,7 @@
 #include "engine/ui/Camera.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -36,10 +38,30 @@ Camera* Camera::main() {
   return Runtime::HasCurrent() ? main(Runtime::Current().world()) : nullptr;
 }
 
+std::vector<Camera*>& Camera::All() {
+  // Never destroyed: a world torn down at exit may still remove its cameras from it.
+  static auto* all = new std::vector<Camera*>();
+  return *all;
+}
+
+Camera::Camera() {
+  All().push_back(this);
+}
+
+Camera::~Camera() {
+  auto& all = All();
+  all.erase(std::find(all.begin(), all.end(), this));
+}
+
 Camera* Camera::main(const World& world) {
+  std::vector<Camera*> live;
+  for (Camera* c : All()) {
+    if (c->gameObject() && &c->gameObject()->world() == &world && c->isActiveAndEnabled())
+      live.push_back(c);
+  }
+  world.SortInSceneOrder(live);
   Camera* first = nullptr;
-  for (Camera* c : world.FindObjectsOfType<Camera>()) {
-    if (!c->isActiveAndEnabled()) continue;
+  for (Camera* c : live) {
     if (c->gameObject()->tag() == "MainCamera") return c;
     if (!first) first = c;
   }

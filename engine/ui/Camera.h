@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,9 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
 
+  Camera();
+  ~Camera() override;
+
   bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
   float aspect() const;
   Ray ScreenPointToRay(Vec2 screenPoint) const;
@@ -41,6 +45,11 @@ class Camera : public Component {
   // nullptr when there is none.
   static Camera* main();
   static Camera* main(const World& world);
+
+ private:
+  // Every camera that exists: the main camera is asked for every frame, and a walk of the whole
+  // scene for it would cost more than the frame's game logic.
+  static std::vector<Camera*>& All();
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class World;
 
 // The root of a tree of interface elements. A canvas draws (and answers taps) while its object is
 // active and the component is enabled; a nested canvas also needs every canvas above it enabled.
@@ -17,6 +21,9 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpace, WorldSpace };
 
+  Canvas();
+  ~Canvas() override;
+
   RenderMode renderMode = RenderMode::ScreenSpace;
   int sortingOrder = 0;
   Vec2 referenceResolution{1080, 1920};
@@ -27,6 +34,13 @@ class Canvas : public Component {
   // This canvas's own root: the outermost canvas above it, or itself.
   const Canvas* root() const;
   bool isRoot() const { return root() == this; }
+
+  // The canvases of `world` that are active and enabled, in scene order; the interface asks for
+  // them every frame, and a walk of the whole scene would cost more than the frame's game logic.
+  static std::vector<Canvas*> ActiveIn(const World& world);
+
+ private:
+  static std::vector<Canvas*>& All();
 };
 
 }  // namespace engine

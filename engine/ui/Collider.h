@@ -12,6 +12,8 @@ namespace engine {
 // casts hit: what makes a world object tappable.
 class BoxCollider : public Component {
  public:
+  BoxCollider() { SkipFrameCalls(); }
+
   Vec3 center{};
   Vec3 size{1, 1, 1};
 

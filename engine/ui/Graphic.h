@@ -9,6 +9,8 @@ namespace engine {
 // raycastTarget set catches taps on its rectangle, for its element or the nearest button above.
 class Graphic : public Component {
  public:
+  Graphic() { SkipFrameCalls(); }
+
   Color color = Color::White();
   bool raycastTarget = true;
 };

@@ -10,6 +10,8 @@ namespace engine {
 // showMaskGraphic is set.
 class Mask : public Component {
  public:
+  Mask() { SkipFrameCalls(); }
+
   bool inverted = false;
   bool showMaskGraphic = true;
 };

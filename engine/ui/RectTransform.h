@@ -19,6 +19,8 @@ class Canvas;
 // upwards. rect() and screenRect() are computed from the current values on every call.
 class RectTransform : public Component {
  public:
+  RectTransform() { SkipFrameCalls(); }
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

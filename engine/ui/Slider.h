@@ -12,6 +12,8 @@ namespace engine {
 // left. The value is clamped to the range (and rounded with wholeNumbers) on every change.
 class Slider : public Component {
  public:
+  Slider() { SkipFrameCalls(); }
+
   Handle<RectTransform> fillRect;
   bool interactable = true;
   UiEvent<float> onValueChanged;

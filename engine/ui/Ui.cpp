@@ -87,6 +87,7 @@ std::string Ui::IdOf(const Object& object) {
 }
 
 const InteractiveItem* Ui::FindItem(std::string_view id) {
+  Ensure();
   for (const auto& item : s_.items) {
     if (item.id == id) return &item;
   }
@@ -101,7 +102,7 @@ void Ui::Build(World& world, std::vector<DrawItem>& draw, std::vector<Interactiv
   LayoutPass pass;
 
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : Canvas::ActiveIn(world)) {
     if (Drawable(c)) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
@@ -179,7 +180,14 @@ void Ui::Build(World& world, std::vector<DrawItem>& draw, std::vector<Interactiv
 }
 
 void Ui::Refresh(World& world) {
-  Build(world, s_.draw, s_.items, s_.targets);
+  s_.unbuilt = &world;
+}
+
+void Ui::Ensure() {
+  World* world = s_.unbuilt;
+  if (!world) return;
+  s_.unbuilt = nullptr;
+  Build(*world, s_.draw, s_.items, s_.targets);
 }
 
 std::optional<UiHit> Ui::HitAgainst(const std::vector<Target>& targets, Vec2 p) {
@@ -307,6 +315,7 @@ void Ui::PointerUp(World& world, int finger, Vec2 p, const std::vector<Target>& 
 
 void Ui::DispatchPointers(World& world) {
   if (Input::touchCount() == 0) return;
+  s_.unbuilt = nullptr;
   Build(world, s_.draw, s_.items, s_.targets);
   const std::vector<Target> targets = s_.targets;
   const std::vector<Touch> touches = Input::touches();

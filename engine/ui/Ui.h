@@ -84,9 +84,17 @@ class Ui {
   // and clicks nothing.
   static constexpr float kDragThreshold = 12;
 
+  // The frame's end: the lists below describe the world as it is now. They are laid out when
+  // first asked for, so a frame nobody draws or taps (a headless run) costs no layout.
   static void Refresh(World& world);
-  static const std::vector<DrawItem>& drawList() { return s_.draw; }
-  static const std::vector<InteractiveItem>& interactiveItems() { return s_.items; }
+  static const std::vector<DrawItem>& drawList() {
+    Ensure();
+    return s_.draw;
+  }
+  static const std::vector<InteractiveItem>& interactiveItems() {
+    Ensure();
+    return s_.items;
+  }
   static const InteractiveItem* FindItem(std::string_view id);
 
   // Lays out the world as it is now (not last frame's lists).
@@ -133,7 +141,9 @@ class Ui {
     std::map<int, Press> presses;
     Click lastClick;
     Click lastWorldTap;
+    World* unbuilt = nullptr;  // the lists are still to be laid out for this world
   };
+  static void Ensure();
   static void Build(World& world, std::vector<DrawItem>& draw, std::vector<InteractiveItem>& items,
                     std::vector<Target>& targets);
   static std::optional<UiHit> HitAgainst(const std::vector<Target>& targets, Vec2 p);
