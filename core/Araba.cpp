@@ -46,6 +46,7 @@ void Araba::OnEnable() {
   if (engine::Object* spot = Spot()) GO(spot->transform().position());
   if (_anim) _anim->set_enabled(true);
   if (_nav) {
+    _nav->set_enabled(true);
     _nav->set_isStopped(false);
     _nav->set_speed(GameManager::Kart_AracHizlandirma * kSpeed);
   }
@@ -61,7 +62,12 @@ void Araba::Update() {
   engine::Object* spot = Spot();
   if (gidiyorum && spot && HedefSQR(spot->transform().position()) < kAtSpot) {
     parkettim = true;
-    if (_nav) _nav->set_isStopped(true);
+    // A parked car leaves the traffic until its customer is back: nothing drives into it
+    // (vehicles pass through each other), and the road's crowd has one car fewer to move.
+    if (_nav) {
+      _nav->set_isStopped(true);
+      _nav->set_enabled(false);
+    }
     // It stands in its bay the way the spot faces, not the way it drove in.
     transform().set_rotation(spot->transform().rotation());
     if (_musteriHizmetleri) _musteriHizmetleri->BUL(transform().position(), gameObject());
@@ -79,7 +85,10 @@ void Araba::Update() {
 void Araba::ArabayaBindim() {
   ParkyeriController::parkyeriADD(_parkyerim.get());
   donuyorum = true;
-  if (_nav) _nav->set_isStopped(false);
+  if (_nav) {
+    _nav->set_enabled(true);
+    _nav->set_isStopped(false);
+  }
   if (_cikisNoktasi) GO(_cikisNoktasi->transform().position());
   if (_anim) _anim->set_enabled(true);
   if (iceriyegiriyor) {

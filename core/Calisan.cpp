@@ -185,7 +185,8 @@ void Calisan::Abandon() {
 void Calisan::Update() {
   const bool working = aliyor || hazirliyor || goturuyor;
   if (urunfiyatdondur) {
-    if (engine::Object* frame = ParentOf(_fiyat.get())) frame->transform().set_eulerAngles(kLabelAngles);
+    if (engine::Object* frame = ParentOf(_fiyat.get()))
+      frame->transform().set_eulerAngles(kLabelAngles);
   }
   if (working) {
     insan* customer = _siparisiAldigim.get();
@@ -206,7 +207,9 @@ void Calisan::Update() {
 
 void Calisan::Follow(const insan& customer) {
   const engine::Vec3 at = customer.transform().position();
-  if (_nav && (_nav->destination() - at).sqrMagnitude() > kFollowSqr) GO(at);
+  // An employee that halted by the customer and then came to a stop out of reach (it ran past,
+  // or was pushed aside) sets out again.
+  if (_nav && (_nav->isStopped() || (_nav->destination() - at).sqrMagnitude() > kFollowSqr)) GO(at);
 }
 
 void Calisan::TakeOrder(insan& customer) {
@@ -234,7 +237,8 @@ void Calisan::TakeOrder(insan& customer) {
   _slider->set_maxValue(kTakeOrderSeconds);
   _slider->set_value(_slider->value() + engine::Time::deltaTime());
   FaceY(customer.transform().position());
-  if (engine::Object* frame = ParentOf(_slider.get())) frame->transform().set_eulerAngles(kOrderSliderAngles);
+  if (engine::Object* frame = ParentOf(_slider.get()))
+    frame->transform().set_eulerAngles(kOrderSliderAngles);
   if (_slider->value() < _slider->maxValue()) return;
   _slider->set_value(0);
   aliyor = false;
@@ -267,7 +271,8 @@ void Calisan::Prepare(insan& customer) {
   if (!_slider) return;
   _slider->set_maxValue(CalculatedCD());
   _slider->set_value(_slider->value() + engine::Time::deltaTime() + extravalue);
-  if (engine::Object* frame = ParentOf(_slider.get())) frame->transform().set_eulerAngles(kLabelAngles);
+  if (engine::Object* frame = ParentOf(_slider.get()))
+    frame->transform().set_eulerAngles(kLabelAngles);
   if (engine::Object* counter = spot->parent()) FaceY(counter->transform().position());
   if (_slider->value() < _slider->maxValue()) return;
   if (_nav) _nav->set_isStopped(false);

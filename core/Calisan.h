@@ -71,7 +71,8 @@ class Calisan : public engine::Component {
   void FaceY(engine::Vec3 target);
   // The customer of a phase is gone (never in normal play): the employee is free again.
   void Abandon();
-  // Heads again for the customer when it is no longer where the employee is heading.
+  // Heads again for the customer when it is no longer where the employee is heading, or when the
+  // employee came to a stop out of its reach.
   void Follow(const insan& customer);
   void TakeOrder(insan& customer);
   void Prepare(insan& customer);

@@ -36,6 +36,7 @@ bool NavAgent::SetDestination(Vec3 target) {
   destination_ = target;
   hasDestination_ = true;
   NavSurface* s = surface_.get();
+  if (s && resting_) return true;  // walked to once released
   if (!s || slot_ < 0) return false;
   if (!stopped_) s->RequestMove(this);
   return true;
@@ -53,8 +54,16 @@ void NavAgent::set_isStopped(bool stopped) {
   if (!s) return;
   if (stopped)
     s->StopMove(this);
-  else if (hasDestination_)
+  else if (!Wake() && hasDestination_)
     s->RequestMove(this);
+}
+
+bool NavAgent::Wake() {
+  if (!resting_) return false;
+  resting_ = false;
+  NavSurface* s = surface_.get();
+  if (s && s->built() && isActiveAndEnabled()) s->Attach(this);
+  return true;
 }
 
 Vec3 NavAgent::velocity() const {
@@ -79,6 +88,7 @@ void NavAgent::OnEnable() {
 void NavAgent::OnDisable() {
   if (NavSurface* s = surface_.get()) s->Detach(this);
   slot_ = -1;
+  resting_ = false;
 }
 
 void NavAgent::OnDestroy() {

@@ -12,9 +12,13 @@ class NavSurface;
 // agent joins the crowd while it is enabled on an active object and a mesh exists; a destination
 // set before that is kept and walked to once it joins. Moving the object while the agent is
 // enabled places the agent there. Callers decide arrival themselves (by distance to their
-// target): the agent only stops at the end of its path.
+// target): the agent only stops at the end of its path. A stopped agent that has come to rest
+// leaves the crowd until it is released: it stands where it halted, pushes nobody and is pushed
+// by nobody (others walk through it), which keeps a crowded floor of waiting people cheap.
 class NavAgent : public Component {
  public:
+  NavAgent() { SkipFrameCalls(); }
+
   // Which surface the agent moves on (NavSurface::agentTypeID); a change moves it there.
   int agentTypeID() const { return agentType_; }
   void set_agentTypeID(int type);
@@ -43,7 +47,7 @@ class NavAgent : public Component {
   void set_isStopped(bool stopped);
 
   Vec3 velocity() const;
-  bool isOnNavMesh() const { return slot_ >= 0; }
+  bool isOnNavMesh() const { return slot_ >= 0 || (resting_ && surface_); }
   // Places the agent at `position` at once (on the mesh's nearest point).
   void Warp(Vec3 position);
 
@@ -62,6 +66,12 @@ class NavAgent : public Component {
   bool hasDestination_ = false;
   bool stopped_ = false;
   int slot_ = -1;  // index in the surface's crowd while on a mesh
+  // Stopped and at rest outside the crowd, on `surface_`; `still_` the seconds it has been
+  // stopped without moving.
+  bool resting_ = false;
+  float still_ = 0;
+  // Back into the crowd after a rest; false when it was not resting.
+  bool Wake();
   Handle<NavSurface> surface_;
   Vec3 written_{};  // the local position the surface last gave the object
 };

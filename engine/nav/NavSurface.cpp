@@ -23,6 +23,9 @@ constexpr float kSearchExtents[3] = {4.f, 2.f, 4.f};
 constexpr int kMaxPath = 256;
 // An object moved by more than this (squared metres) between two steps was moved by the game.
 constexpr float kMovedSqr = 1e-6f;
+// A stopped agent slower than this (squared metres per second) for this long has come to rest.
+constexpr float kStillSqr = 0.0025f;
+constexpr float kSettleSeconds = 0.5f;
 
 struct QueryFree {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -97,6 +100,8 @@ bool NavSurface::BuildNavMesh() {
 
 void NavSurface::Attach(NavAgent* agent) {
   if (!built() || agent->slot_ >= 0) return;
+  agent->resting_ = false;
+  agent->still_ = 0;
   const Vec3 p = agent->transform().position();
   const float pos[3] = {p.x, p.y, p.z};
   dtCrowdAgentParams params{};
@@ -220,6 +225,12 @@ void NavSurface::Step(float seconds) {
     a->written_ = t.localPosition();
     const Vec3 flat{ca->vel[0], 0, ca->vel[2]};
     if (flat.sqrMagnitude() > 0.01f) t.set_rotation(Quat::LookRotation(flat));
+    // Once a stopped agent has settled it rests outside the crowd until it is released.
+    a->still_ = a->stopped_ && flat.sqrMagnitude() < kStillSqr ? a->still_ + seconds : 0;
+    if (a->still_ >= kSettleSeconds) {
+      Detach(a);
+      a->resting_ = true;
+    }
   }
 }
 

@@ -127,6 +127,35 @@ TEST_F(NavTest, AStoppedAgentHaltsKeepsItsDestinationAndGoesOnWhenReleased) {
   EXPECT_TRUE(WalkTo(a, target, 10));
 }
 
+// A stopped agent that has come to rest leaves the crowd: a walker goes straight through it and
+// does not push it, and once released it walks from where it rested to the destination it was
+// given meanwhile.
+TEST_F(NavTest, AStoppedAgentAtRestLeavesTheCrowdUntilReleased) {
+  ASSERT_TRUE(surface->BuildNavMesh());
+  NavAgent* waiting = Agent({0, 0, 0});
+  waiting->SetDestination({0, 0, 0});
+  waiting->set_isStopped(true);
+  for (int i = 0; i < 60; ++i)
+    Frame();
+  EXPECT_TRUE(waiting->isOnNavMesh()) << "at rest, still on the floor";
+  const Vec3 rested = waiting->transform().position();
+  NavAgent* walker = Agent({-6, 0, 0});
+  walker->SetDestination({6, 0, 0});
+  float closest = 100;
+  EXPECT_TRUE(WalkTo(walker, {6, 0, 0}, 10, [&] {
+    closest = std::min(
+        closest, (walker->transform().position() - waiting->transform().position()).magnitude());
+  }));
+  EXPECT_LT(closest, 0.2f) << "straight through the resting agent";
+  EXPECT_LT((waiting->transform().position() - rested).sqrMagnitude(), 1e-6f) << "not pushed";
+  EXPECT_TRUE(waiting->SetDestination({0, 0, 4})) << "kept for when it is released";
+  for (int i = 0; i < 30; ++i)
+    Frame();
+  EXPECT_LT((waiting->transform().position() - rested).sqrMagnitude(), 1e-6f) << "still stopped";
+  waiting->set_isStopped(false);
+  EXPECT_TRUE(WalkTo(waiting, {0, 0, 4}, 5));
+}
+
 TEST_F(NavTest, AnAgentEnabledBeforeTheBuildWalksOnceTheMeshExists) {
   NavAgent* a = Agent({-6, 0, 2});
   EXPECT_FALSE(a->isOnNavMesh());
