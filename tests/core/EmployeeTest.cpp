@@ -3,6 +3,7 @@
 #include "collection/itemler.h"
 #include "core/AracKiralama.h"
 #include "core/MusteriHizmetleri.h"
+#include "engine/nav/NavAgent.h"
 #include "tests/core/ShopFloorRig.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST_F(EmployeeTest, TheDispatcherSendsOneEmployeeASecond) {
     Queue(Customer({static_cast<float>(i), 0, 20}, line));
   auto sent = [&] {
     int n = 0;
-    for (Calisan* c : staff) n += c->aliyor;
+    for (Calisan* c : staff)
+      n += c->aliyor;
     return n;
   };
   Frames(60);
@@ -96,6 +98,27 @@ TEST_F(EmployeeTest, AnOrderThatCannotBePreparedFreesTheEmployeeAndReleasesTheCu
   EXPECT_FALSE(customer->_siparisim->activeSelf());
 }
 
+// An employee that halted by its customer and then stands out of reach (it ran past, or was
+// pushed aside) sets out for the customer again instead of waiting there for good.
+TEST_F(EmployeeTest, AnEmployeeStoppedOutOfReachSetsOutForItsCustomerAgain) {
+  Eklenti* line = Station({0, 0, 0}, 4, 5);
+  Calisan* c = Employee({0.5f, 0, 0});
+  auto* agent = c->gameObject()->AddComponent<engine::NavAgent>();
+  Frames(1);
+  insan* customer = Customer({0, 0, 0}, line);
+  Queue(customer);
+  CalisanManager::CalisanYonlendir2();
+  Frames(1);
+  ASSERT_TRUE(c->ugradim) << "arrived and halted";
+  ASSERT_TRUE(agent->isStopped());
+  c->transform().set_position({2, 0, 0});
+  Frames(1);
+  EXPECT_FALSE(c->ugradim);
+  EXPECT_FALSE(agent->isStopped()) << "on its way again";
+  EXPECT_LT((agent->destination() - customer->transform().position()).sqrMagnitude(), 1e-6f);
+  EXPECT_TRUE(c->aliyor);
+}
+
 // One order from the queue to the hand-over, with the draws scripted: the waiting spot, the
 // instant-finish roll, the perfect-sale roll, the box, the smile and the tip's divisor.
 struct Order {
@@ -118,7 +141,8 @@ TEST_P(OrderTest, TheSaleGoesOnTheBillAndTheTipIntoTheWallet) {
   insan* customer = Customer({0, 0, 0}, line);
   Queue(customer);
   GM::Para = 100;
-  for (int d : {0, 50, o.perfectDraw, 0, 3, o.tipDivisor}) draws.PushInt(d);
+  for (int d : {0, 50, o.perfectDraw, 0, 3, o.tipDivisor})
+    draws.PushInt(d);
   CalisanManager::CalisanYonlendir2();
   EXPECT_NEAR(RunUntil([&] { return c->hazirliyor; }, 2, "the order to be taken"), 0.5, kFrame)
       << "the order is taken 0.5 s after arrival";
@@ -140,18 +164,19 @@ TEST_P(OrderTest, TheSaleGoesOnTheBillAndTheTipIntoTheWallet) {
   EXPECT_EQ(CalisanManager::HizmetEdilenMusteriSayisi, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sales, OrderTest,
-    ::testing::Values(Order{"normal sale, tip 8 / 8", 0, 1, 8, 8, 1},
-                      Order{"normal sale, tip 8 / 19", 0, 1, 19, 8, 8.0 / 19},
-                      Order{"perfect sale, tip 80 / 7", 50, 49, 7, 80, 80.0 / 7},
-                      Order{"a perfect-sale chance that the draw meets fails", 50, 50, 7, 8, 8.0 / 7}),
-    [](const auto& info) {
-      std::string name;
-      for (char ch : std::string(info.param.what))
-        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Sales, OrderTest,
+                         ::testing::Values(Order{"normal sale, tip 8 / 8", 0, 1, 8, 8, 1},
+                                           Order{"normal sale, tip 8 / 19", 0, 1, 19, 8, 8.0 / 19},
+                                           Order{"perfect sale, tip 80 / 7", 50, 49, 7, 80,
+                                                 80.0 / 7},
+                                           Order{"a perfect-sale chance that the draw meets fails",
+                                                 50, 50, 7, 8, 8.0 / 7}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char ch : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
 
 TEST_F(EmployeeTest, AnInstantFinishEndsThePreparationInTheFrameAfterArrival) {
   Wear(100, 0, 0);
@@ -161,7 +186,8 @@ TEST_F(EmployeeTest, AnInstantFinishEndsThePreparationInTheFrameAfterArrival) {
   ASSERT_TRUE(c->manager);
   insan* customer = Customer({0, 0, 0}, line);
   Queue(customer);
-  for (int d : {0, 99, 1, 0, 9, 7}) draws.PushInt(d);
+  for (int d : {0, 99, 1, 0, 9, 7})
+    draws.PushInt(d);
   CalisanManager::CalisanYonlendir2();
   RunUntil([&] { return c->hazirliyor && c->ugradim; }, 2, "the employee at the spot");
   EXPECT_EQ(c->extravalue, 1000) << "the instant finish succeeded on arrival";
@@ -180,7 +206,8 @@ TEST_F(EmployeeTest, ARentalIsCreditedAtTheHandOverWithoutTipOrSale) {
   Queue(customer);
   GM::Para = 100;
   // The instant-finish and perfect-sale rolls fail, the box, no smile; no tip is drawn.
-  for (int d : {50, 50, 0, 0}) draws.PushInt(d);
+  for (int d : {50, 50, 0, 0})
+    draws.PushInt(d);
   CalisanManager::CalisanYonlendir2();
   RunUntil([&] { return c->hazirliyor; }, 2, "the order to be taken");
   EXPECT_FLOAT_EQ(c->CalculatedCD(), 1) << "a rental is prepared in 1 s";
