@@ -97,8 +97,8 @@ IconFigure ReadFigure(ContentNode node) {
 }
 
 // Which look a shape belongs to decides what it may name: customers paint with their skin, cars
-// with their paint, stations show their own icon.
-enum class Owner { Station, Customer, Car, Scenery };
+// with their paint, stations show their own icon; every other look has fixed colours only.
+enum class Owner { Station, Customer, Car, Plain };
 
 ShapeLook ReadShape(ContentNode node, Owner owner) {
   ShapeLook s;
@@ -293,8 +293,8 @@ LabelPanelLook ReadLabelPanel(ContentNode node) {
 
 ArrivalLooks ReadArrivals(ContentNode node) {
   ArrivalLooks a;
-  a.bus = ReadLook(node, "bus", Owner::Scenery);
-  a.busStop = ReadLook(node, "busStop", Owner::Scenery);
+  a.bus = ReadLook(node, "bus", Owner::Plain);
+  a.busStop = ReadLook(node, "busStop", Owner::Plain);
   a.car = ReadLook(node, "car", Owner::Car);
   const bool painted = std::any_of(a.car.begin(), a.car.end(), [](const ShapeLook& s) {
     return s.paint == ShapeLook::Paint::Car;
@@ -307,9 +307,9 @@ ArrivalLooks ReadArrivals(ContentNode node) {
     a.carPaints.push_back(c.value_or(engine::Color::White()));
   }
   if (a.carPaints.empty()) node.Error("carPaints", "must list at least one colour");
-  a.placeForSale = ReadLook(node, "placeForSale", Owner::Scenery);
-  a.placeBought = ReadLook(node, "placeBought", Owner::Scenery);
-  a.kerb = ReadLook(node, "kerb", Owner::Scenery);
+  a.placeForSale = ReadLook(node, "placeForSale", Owner::Plain);
+  a.placeBought = ReadLook(node, "placeBought", Owner::Plain);
+  a.kerb = ReadLook(node, "kerb", Owner::Plain);
   a.rentalBar = ReadBar(node.Child("rentalBar"));
   node.Finish();
   return a;
@@ -317,20 +317,20 @@ ArrivalLooks ReadArrivals(ContentNode node) {
 
 StaffLooks ReadStaff(ContentNode node) {
   StaffLooks s;
-  s.manager = ReadLook(node, "manager", Owner::Scenery);
-  s.employee = ReadLook(node, "employee", Owner::Scenery);
-  s.vacant = ReadLook(node, "vacant", Owner::Scenery);
+  s.manager = ReadLook(node, "manager", Owner::Plain);
+  s.employee = ReadLook(node, "employee", Owner::Plain);
+  s.vacant = ReadLook(node, "vacant", Owner::Plain);
   s.employeeBar = ReadBar(node.Child("employeeBar"));
   s.price = ReadLabelPanel(node.Child("price"));
   s.carriedAt = node.Vector("carriedAt");
-  s.perfect = ReadLook(node, "perfect", Owner::Scenery);
-  s.coin = ReadLook(node, "coin", Owner::Scenery);
-  s.desk = ReadLook(node, "desk", Owner::Scenery);
-  s.cashier = ReadLook(node, "cashier", Owner::Scenery);
-  s.closedDesk = ReadLook(node, "closedDesk", Owner::Scenery);
-  s.deskFloor = ReadLook(node, "deskFloor", Owner::Scenery);
-  s.queueSlot = ReadLook(node, "queueSlot", Owner::Scenery);
-  s.serviceSpot = ReadLook(node, "serviceSpot", Owner::Scenery);
+  s.perfect = ReadLook(node, "perfect", Owner::Plain);
+  s.coin = ReadLook(node, "coin", Owner::Plain);
+  s.desk = ReadLook(node, "desk", Owner::Plain);
+  s.cashier = ReadLook(node, "cashier", Owner::Plain);
+  s.closedDesk = ReadLook(node, "closedDesk", Owner::Plain);
+  s.deskFloor = ReadLook(node, "deskFloor", Owner::Plain);
+  s.queueSlot = ReadLook(node, "queueSlot", Owner::Plain);
+  s.serviceSpot = ReadLook(node, "serviceSpot", Owner::Plain);
   s.deskBar = ReadBar(node.Child("deskBar"));
   s.payment = ReadLabelPanel(node.Child("payment"));
   ContentNode tip = node.Child("tip");
@@ -355,7 +355,7 @@ SceneryLooks ReadScenery(ContentNode node) {
   water.Finish();
   for (ContentNode w : node.Array("wanderers")) {
     WandererLook look;
-    look.look = ReadLook(w, "look", Owner::Scenery);
+    look.look = ReadLook(w, "look", Owner::Plain);
     look.start = w.Vector("start");
     look.area = w.Vector("area");
     look.insandir = w.Bool("insandir", false);
@@ -376,7 +376,7 @@ SceneryLooks ReadScenery(ContentNode node) {
   }
   for (ContentNode sh : node.Array("ships")) {
     ShipLook ship;
-    ship.look = ReadLook(sh, "look", Owner::Scenery);
+    ship.look = ReadLook(sh, "look", Owner::Plain);
     ship.from = sh.Vector("from");
     ship.to = sh.Vector("to");
     ship.speed = sh.Float("speed");
