@@ -1,8 +1,9 @@
 // One frame of a busy first-age shop: every station built with all its counters open and 250
 // customers on the floor, walking between the waiting spots, looking and queueing. Measured three
-// ways: the whole frame of the runtime (with the interface's layout and the audio listener), the
-// game's part of it (every component's update, the routines and the path-finding crowd), and the
-// path-finding crowd's step alone.
+// ways: the whole frame of the runtime (with the audio listener; the interface is laid out only
+// when something draws or taps it, which no headless frame does), the game's part of it (every
+// component's update, the routines and the path-finding crowd), and the path-finding crowd's step
+// alone.
 
 #include <benchmark/benchmark.h>
 
