@@ -2,10 +2,13 @@
 
 #include <set>
 
+#include "scenes/ContentReads.h"
 #include "scenes/FloorChecks.h"
 #include "scenes/ZoneContent.h"
 
 namespace {
+
+using namespace content_reads;
 
 constexpr int kMaxPlaces = 120;
 constexpr int kMaxEmployees = 20;
@@ -14,33 +17,6 @@ constexpr int kMaxPopups = 50;
 // there and then wait at the entrance for good, so no customer is released so close.
 constexpr float kNearestToEntrance = 2.f;
 
-bool ReadPoint(const engine::ContentNode& node, engine::Vec3* out) {
-  const auto& j = node.raw();
-  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
-      !j[2].is_number()) {
-    node.Error("must be [x, y, z]");
-    return false;
-  }
-  *out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  return true;
-}
-
-std::vector<engine::Vec3> ReadPoints(engine::ContentNode& node, std::string_view key) {
-  std::vector<engine::Vec3> points;
-  for (engine::ContentNode p : node.Array(key)) {
-    engine::Vec3 v;
-    if (ReadPoint(p, &v)) points.push_back(v);
-  }
-  return points;
-}
-
-engine::Color ReadColor(engine::ContentNode& node, std::string_view key) {
-  const std::string text = node.String(key);
-  auto color = engine::ParseHexColor(text);
-  if (!color) node.Error(key, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-  return color.value_or(engine::Color::White());
-}
-
 BlockLook ReadBlock(engine::ContentNode node) {
   BlockLook b{node.Vector("center"), node.Vector("size"), ReadColor(node, "color")};
   node.Check(b.size.x > 0 && b.size.y > 0 && b.size.z > 0, "size", "must be positive");
@@ -48,31 +24,8 @@ BlockLook ReadBlock(engine::ContentNode node) {
   return b;
 }
 
-std::vector<engine::NavRect> ReadRects(engine::ContentNode& node, std::string_view key) {
-  std::vector<engine::NavRect> rects;
-  for (engine::ContentNode r : node.Array(key)) {
-    engine::NavRect rect{r.Vector("min"), r.Vector("max")};
-    r.Check(rect.min.x < rect.max.x && rect.min.z < rect.max.z, "max",
-            "must lie beyond min in x and z");
-    r.Finish();
-    rects.push_back(rect);
-  }
-  return rects;
-}
-
 engine::NavFloor ReadRoads(engine::ContentNode node) {
-  engine::NavFloor roads;
-  roads.walkable = ReadRects(node, "walkable");
-  if (roads.walkable.empty()) node.Error("walkable", "must list at least one rectangle");
-  for (engine::ContentNode o : node.Array("obstacles")) {
-    engine::NavBox box{o.Vector("center"), o.Vector("size"), o.Float("yaw", 0)};
-    o.Check(box.size.x > 0 && box.size.z > 0, "size", "must be positive in x and z");
-    o.Finish();
-    roads.obstacles.push_back(box);
-  }
-  roads.agentRadius = node.Float("agentRadius");
-  node.Check(roads.agentRadius > 0 && roads.agentRadius < 2, "agentRadius",
-             "must be between 0 and 2 metres");
+  engine::NavFloor roads = ReadNavFloor(node);
   // The roads are wide open: a coarser build serves them.
   roads.cellSize = 0.3f;
   node.Finish();
@@ -129,7 +82,7 @@ DeskLayout ReadDesk(engine::ContentNode node) {
 
 FloorService ReadFloor(engine::ContentNode node) {
   FloorService f;
-  f.peopleWalkable = ReadRects(node, "peopleWalkable");
+  f.peopleWalkable = ReadNavRects(node, "peopleWalkable");
   f.roads = ReadRoads(node.Child("roads"));
   engine::ContentNode bus = node.Child("bus");
   f.bus = {bus.Vector("spawn"), bus.Vector("stop"), bus.Vector("exit"), bus.Vector("customers"),

@@ -4,21 +4,12 @@
 #include <cmath>
 #include <set>
 
+#include "scenes/ContentReads.h"
 #include "scenes/FloorChecks.h"
 
 namespace {
 
-// An element of a list of positions: [x, y, z].
-bool ReadVec(const engine::ContentNode& node, engine::Vec3* out) {
-  const auto& j = node.raw();
-  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
-      !j[2].is_number()) {
-    node.Error("must be [x, y, z]");
-    return false;
-  }
-  *out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  return true;
-}
+using namespace content_reads;
 
 AreaPlacement ReadArea(engine::ContentNode node) {
   AreaPlacement a{node.Vector("position"), node.Vector("rotation")};
@@ -26,38 +17,16 @@ AreaPlacement ReadArea(engine::ContentNode node) {
   return a;
 }
 
-engine::NavFloor ReadNav(engine::ContentNode& floor) {
-  engine::NavFloor nav;
-  for (engine::ContentNode r : floor.Array("walkable")) {
-    engine::NavRect rect{r.Vector("min"), r.Vector("max")};
-    r.Check(rect.min.x < rect.max.x && rect.min.z < rect.max.z, "max",
-            "must lie beyond min in x and z");
-    r.Finish();
-    nav.walkable.push_back(rect);
-  }
-  if (nav.walkable.empty()) floor.Error("walkable", "must list at least one rectangle");
-  for (engine::ContentNode o : floor.Array("obstacles")) {
-    engine::NavBox box{o.Vector("center"), o.Vector("size"), o.Float("yaw", 0)};
-    o.Check(box.size.x > 0 && box.size.z > 0, "size", "must be positive in x and z");
-    o.Finish();
-    nav.obstacles.push_back(box);
-  }
-  nav.agentRadius = floor.Float("agentRadius");
-  floor.Check(nav.agentRadius > 0 && nav.agentRadius < 2, "agentRadius",
-              "must be between 0 and 2 metres");
-  return nav;
-}
-
 FloorLayout ReadFloor(const std::string& id, engine::ContentNode node) {
   FloorLayout f;
   f.id = id;
-  f.nav = ReadNav(node);
+  f.nav = ReadNavFloor(node);
   f.entrance = node.Vector("entrance");
   f.exit = node.Vector("exit");
   std::vector<engine::ContentNode> deskNodes = node.Array("desks");
   if (deskNodes.size() != f.desks.size()) node.Error("desks", "must list exactly 4 desk positions");
   for (std::size_t i = 0; i < deskNodes.size() && i < f.desks.size(); ++i)
-    ReadVec(deskNodes[i], &f.desks[i]);
+    ReadPoint(deskNodes[i], &f.desks[i]);
   f.orderArea = ReadArea(node.Child("orderArea"));
   f.officeArea = ReadArea(node.Child("officeArea"));
   engine::ContentNode cam = node.Child("camera");
@@ -77,7 +46,7 @@ CounterInfo ReadCounter(engine::ContentNode node, bool rental) {
   c.position = node.Vector("position");
   for (engine::ContentNode spot : node.Array("waitingSpots")) {
     engine::Vec3 p;
-    if (ReadVec(spot, &p)) c.waitingSpots.push_back(p);
+    if (ReadPoint(spot, &p)) c.waitingSpots.push_back(p);
   }
   if (c.waitingSpots.empty())
     node.Error("waitingSpots", "must hold at least one spot: customers wait at a counter's spots");

@@ -10,6 +10,7 @@
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
@@ -126,18 +127,6 @@ TEST_F(AutoplayTest, APageOverTheShopKeepsThePlayerFromTheWorld) {
   EXPECT_TRUE(player.purchases().empty()) << "the settings page covers the stations";
   EXPECT_EQ(Stations(), 0);
   EXPECT_EQ(GM::Para, 1000);
-}
-
-// The last line a command prints.
-std::string LastLine(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe))
-    out = buffer;
-  pclose(pipe);
-  return out;
 }
 
 TEST(AutoplayRunTest, TheHeadlessRunnerPlaysAndEndsWithTheSummaryLine) {

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-// The last line a headless run prints.
-std::string LastLine(const std::string& command) {
-  std::string out, line;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe))
-    out = buffer;
-  pclose(pipe);
-  return out;
-}
 
 TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   TempDir dir;

@@ -23,6 +23,7 @@
 #include "engine/ui/Ui.h"
 #include "monetization/ExtraCashSupport.h"
 #include "tests/support/PageFit.h"
+#include "tests/support/PageQueries.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -49,23 +50,10 @@ std::string Seconds(float v) {
   return "<sprite=4>" + ShortScaleString::parseFloat(v, 3, 1000000);
 }
 
-engine::Object* Element(const std::string& id) {
-  return engine::Find("PageCanvas/" + id);
-}
-std::string Text(const std::string& id) {
-  engine::Object* o = Element(id);
-  auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
-  return label ? label->text : "<no label " + id + ">";
-}
-bool Shown(const std::string& id) {
-  engine::Object* o = Element(id);
-  return o && o->activeInHierarchy();
-}
-bool Usable(const std::string& id) {
-  engine::Object* o = Element(id);
-  auto* b = o ? o->GetComponent<engine::Button>() : nullptr;
-  return b && b->interactable && o->activeInHierarchy();
-}
+using page_canvas::Element;
+using page_canvas::Shown;
+using page_canvas::Text;
+using page_canvas::Usable;
 KasiyerCalistir& Desk(int i) {
   return *CalisanManager::Kasalar->GetChild(i)->GetComponent<KasiyerCalistir>();
 }

@@ -20,6 +20,7 @@
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
 #include "tests/support/PageFit.h"
+#include "tests/support/PageQueries.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -49,24 +50,10 @@ void Built(engine::SaveStore& s, int number, int level, int evolves, int next, i
   s.Set("EklentiCooldown" + k, speed);
 }
 
-// An element of the page canvas by its id ("EklentiUpgPage/Upgrade/HeadTitle").
-engine::Object* Element(const std::string& id) {
-  return engine::Find("PageCanvas/" + id);
-}
-std::string Text(const std::string& id) {
-  engine::Object* o = Element(id);
-  auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
-  return label ? label->text : "<no label " + id + ">";
-}
-bool Shown(const std::string& id) {
-  engine::Object* o = Element(id);
-  return o && o->activeInHierarchy();
-}
-bool Usable(const std::string& id) {
-  engine::Object* o = Element(id);
-  auto* b = o ? o->GetComponent<engine::Button>() : nullptr;
-  return b && b->interactable && o->activeInHierarchy();
-}
+using page_canvas::Element;
+using page_canvas::Shown;
+using page_canvas::Text;
+using page_canvas::Usable;
 
 class StationPageTest : public ::testing::Test {
  protected:

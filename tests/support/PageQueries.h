@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+// What a page on the page canvas shows, by element id ("EklentiUpgPage/Upgrade/HeadTitle").
+namespace page_canvas {
+
+engine::Object* Element(const std::string& id);
+// The element's label text, or a marker naming the id when it has none.
+std::string Text(const std::string& id);
+bool Shown(const std::string& id);
+// Shown with an interactable button.
+bool Usable(const std::string& id);
+
+}  // namespace page_canvas
