@@ -16,6 +16,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto staff = LoadStaffContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
+  if (pages && looks) CheckPageSprites(*pages, *looks, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;

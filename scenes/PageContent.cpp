@@ -4,7 +4,27 @@
 #include <stdexcept>
 #include <vector>
 
+#include "scenes/LookContent.h"
 #include "scenes/PageBindings.h"
+
+namespace {
+
+void CheckSprites(const engine::PageElement& e, const std::string& parentPath,
+                  const std::string& file, const LookContent& looks,
+                  engine::ContentErrors& errors) {
+  const std::string path = parentPath.empty() ? e.id : parentPath + "/" + e.id;
+  auto check = [&](const std::string& sprite, const char* key) {
+    if (!sprite.empty() && !looks.HasIcon(sprite))
+      errors.Add(file, path + "." + key,
+                 "names no icon \"" + sprite + "\" (built-in or looks.json icons)");
+  };
+  if (e.image) check(e.image->sprite, "image.sprite");
+  if (e.particles) check(e.particles->sprite, "particles.sprite");
+  for (const engine::PageElement& child : e.children)
+    CheckSprites(child, path, file, looks, errors);
+}
+
+}  // namespace
 
 const engine::PageFile& PageContent::Page(std::string_view id) const {
   auto it = pages.find(id);
@@ -53,4 +73,10 @@ std::optional<PageContent> LoadPageContent(const std::filesystem::path& contentD
   CheckPageBindings(out, errors);
   if (errors.lines().size() != before) return std::nullopt;
   return out;
+}
+
+void CheckPageSprites(const PageContent& pages, const LookContent& looks,
+                      engine::ContentErrors& errors) {
+  for (const auto& [id, page] : pages.pages)
+    CheckSprites(page.root, "", page.file, looks, errors);
 }

@@ -26,3 +26,9 @@ struct PageContent {
 // nullopt on any error.
 std::optional<PageContent> LoadPageContent(const std::filesystem::path& contentDir,
                                            engine::ContentErrors& errors);
+
+struct LookContent;
+// Every sprite the pages name, their images' and their particle effects', is an icon: a built-in
+// one or one of looks.json's. An unknown name would be drawn as a plain rectangle.
+void CheckPageSprites(const PageContent& pages, const LookContent& looks,
+                      engine::ContentErrors& errors);
