@@ -80,8 +80,7 @@ void AracKiralama::Board(insan& customer) {
     _animCar->set_enabled(true);
   }
   if (customer._anim) customer._anim->SetBool("walking", true);
-  if (customer.gameObject()->childCount() > 0)
-    customer.gameObject()->GetChild(0)->SetActive(false);
+  if (customer.gameObject()->childCount() > 0) customer.gameObject()->GetChild(0)->SetActive(false);
   if (customer._nav) customer._nav->set_isStopped(true);
   ShowSlider(_slider, true);
   if (AracKiralamaController::_cikis) GO(AracKiralamaController::_cikis->transform().position());

@@ -54,7 +54,8 @@ Calisan* CalisanManager::FindClosestCalisan(const engine::Object* customer) {
 void CalisanManager::CalisanYonlendir2() {
   auto& queue = MusteriHizmetleri::GenelSira;
   // A customer object that is gone (never in normal play) leaves the queue.
-  while (!queue.empty() && !queue.front()) queue.erase(queue.begin());
+  while (!queue.empty() && !queue.front())
+    queue.erase(queue.begin());
   if (MusaitCalisan.empty() || queue.empty()) return;
   insan* customer = queue.front().get();
   Calisan* c = FindClosestCalisan(customer->gameObject());
@@ -84,9 +85,9 @@ void CalisanManager::GonderYeniBeni(insan* customer, Calisan* c) {
       spot = station->_kiralamaysaOffice.get();
     } else if (!station->BeklemeAlanlari.empty()) {
       const auto& spots = station->BeklemeAlanlari;
-      spot = spots[static_cast<std::size_t>(
-                       engine::Random::Range(0, static_cast<int>(spots.size())))]
-                 .get();
+      spot =
+          spots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))]
+              .get();
     }
     if (spot) {
       c->hazirliyor = true;

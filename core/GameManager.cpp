@@ -188,8 +188,8 @@ void GameManager::FindMeKasiyer(insan* customer) {
   if (!desk) return;
   customer->_benimkasam = desk;
   customer->kasayagidiyorum = true;
-  engine::Object* entrance = desk->gameObject()->childCount() > 0 ? desk->gameObject()->GetChild(0)
-                                                                   : desk->gameObject();
+  engine::Object* entrance =
+      desk->gameObject()->childCount() > 0 ? desk->gameObject()->GetChild(0) : desk->gameObject();
   customer->GO(entrance->transform().position());
 }
 

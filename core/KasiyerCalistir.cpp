@@ -52,8 +52,8 @@ engine::Vec3 KasiyerCalistir::SlotPosition(std::size_t i) const {
 
 float KasiyerCalistir::kacsaniyebekliyorum() const {
   return shop_floor_formulas::DeskServiceTime(upgsayisi, GameManager::SpeedBooster,
-                                               GameManager::BonusToken30Percent,
-                                               GameManager::Kart_KasiyerHizlandirma);
+                                              GameManager::BonusToken30Percent,
+                                              GameManager::Kart_KasiyerHizlandirma);
 }
 
 void KasiyerCalistir::BeniKasayaYaz(::insan* customer) {

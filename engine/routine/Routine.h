@@ -127,9 +127,9 @@ struct WaitUntil {
   // there may only capture by reference (or `this`): one that holds a string or a shared
   // pointer by value would be freed twice. Name such a lambda before the co_await.
   template <class F>
-    requires(!std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<F> &&
-             !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
-  explicit WaitUntil(F&&) = delete;
+  requires(!std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<F> &&
+           !std::is_same_v<std::decay_t<F>, std::function<bool()>>) explicit WaitUntil(F&&) =
+      delete;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::handle_type h) const {
     h.promise().wait = Wait{Wait::Kind::Until, 0, condition, CurrentFrame()};

@@ -32,7 +32,8 @@ class ArrivalsTest : public ::testing::Test {
   engine::Object* Bus() const { return bus->_nav->gameObject(); }
   int ActiveCars() const {
     int n = 0;
-    for (Araba* a : engine::TheWorld().FindObjectsOfType<Araba>()) n += a->gameObject()->activeSelf();
+    for (Araba* a : engine::TheWorld().FindObjectsOfType<Araba>())
+      n += a->gameObject()->activeSelf();
     return n;
   }
 
@@ -95,7 +96,8 @@ TEST_F(ArrivalsTest, CarsParkLetTheirCustomersOutAndFreeThePlaceWhenTheyBoard) {
     s.Set("ParkYeriSayisi", places);
   });
   ASSERT_EQ(ParkyeriController::parkyeri.size(), static_cast<std::size_t>(places));
-  engine::Object* placesParent = engine::TheWorld().Find("Bolumler")->GetChild(0)->Find("ParkYerleri");
+  engine::Object* placesParent =
+      engine::TheWorld().Find("Bolumler")->GetChild(0)->Find("ParkYerleri");
   ASSERT_NE(placesParent, nullptr);
   EXPECT_FALSE(placesParent->GetChild(0)->GetChild(0)->activeSelf()) << "a bought place";
   EXPECT_TRUE(placesParent->GetChild(0)->GetChild(1)->activeSelf());
@@ -127,10 +129,10 @@ TEST_F(ArrivalsTest, CarsParkLetTheirCustomersOutAndFreeThePlaceWhenTheyBoard) {
           garageParkedHidden = true;
         if (!boarded && first->donuyorum) {
           boarded = true;
-          placeFreed = std::find(ParkyeriController::parkyeri.begin(),
-                                 ParkyeriController::parkyeri.end(),
-                                 placesParent->GetChild(0)->GetChild(1)) !=
-                       ParkyeriController::parkyeri.end();
+          placeFreed =
+              std::find(ParkyeriController::parkyeri.begin(), ParkyeriController::parkyeri.end(),
+                        placesParent->GetChild(0)->GetChild(1)) !=
+              ParkyeriController::parkyeri.end();
           EXPECT_FALSE(customer->gameObject()->activeSelf()) << "the customer is back in the pool";
         }
         if (boarded && !first->gameObject()->activeSelf()) gone = true;

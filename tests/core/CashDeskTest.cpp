@@ -21,7 +21,8 @@ class CashDeskTest : public ShopFloorRig {
   }
   // Queues customers at `desk` until it holds `waiting`.
   void Fill(KasiyerCalistir* desk, int waiting) {
-    while (static_cast<int>(desk->insan.size()) < waiting) desk->BeniKasayaYaz(Paying(1));
+    while (static_cast<int>(desk->insan.size()) < waiting)
+      desk->BeniKasayaYaz(Paying(1));
   }
   // Walks `c` the way its road does: to the chosen desk's entrance, which queues it or refuses
   // it, until it is queued or leaves; returns how often a desk was sought.

@@ -35,9 +35,7 @@ class ParkingPageTest : public ::testing::Test {
     area = engine::TheWorld().Find("Bolumler")->GetChild(0)->Find("OtoparkAlani");
     ASSERT_NE(area, nullptr);
   }
-  ParkveOtoparkUi& Page() {
-    return *engine::TheWorld().FindObjectOfType<ParkveOtoparkUi>(true);
-  }
+  ParkveOtoparkUi& Page() { return *engine::TheWorld().FindObjectOfType<ParkveOtoparkUi>(true); }
   void Open() {
     area->GetComponent<OpenPageButton>()->Openit();
     game.Advance(0.3);

@@ -34,7 +34,8 @@ class ShopFloorRig : public ::testing::Test {
   void SetUp() override {
     engine::RuntimeConfig config;
     config.dataDir = dir.path();
-    config.clock = std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
+    config.clock =
+        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
     config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
     config.web = std::make_unique<engine::FakeWebClient>();
     runtime = std::make_unique<engine::Runtime>(std::move(config));
@@ -145,11 +146,17 @@ class ShopFloorRig : public ::testing::Test {
     if (!desks) desks = world().CreateObject("Kasiyerler");
     engine::Object* o = world().CreateObject("Kasiyer", desks);
     o->transform().set_position(at);
-    world().CreateObject("Giris", o)->transform().set_position(at + engine::Vec3{0, 0, slots + 1.f});
+    world()
+        .CreateObject("Giris", o)
+        ->transform()
+        .set_position(at + engine::Vec3{0, 0, slots + 1.f});
     world().CreateObject("Tezgah", o)->transform().set_position(at);
     engine::Object* queue = world().CreateObject("Sira", o);
     for (int k = 0; k < slots; ++k)
-      world().CreateObject("Sira", queue)->transform().set_position(at + engine::Vec3{0, 0, k + 1.f});
+      world()
+          .CreateObject("Sira", queue)
+          ->transform()
+          .set_position(at + engine::Vec3{0, 0, k + 1.f});
     auto* d = o->AddComponent<KasiyerCalistir>();
     d->_siraParent = queue;
     d->_beklemealani = world().CreateObject("Bekleme", o);

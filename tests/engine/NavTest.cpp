@@ -207,12 +207,14 @@ TEST_F(NavTest, AnAgentThatAvoidsNobodyPassesThroughTheOthers) {
   ASSERT_TRUE(surface->BuildNavMesh());
   NavAgent* a = Agent({-6, 0, 0});
   NavAgent* b = Agent({6, 0, 0});
-  for (NavAgent* x : {a, b}) x->set_avoidsOthers(false);
+  for (NavAgent* x : {a, b})
+    x->set_avoidsOthers(false);
   a->SetDestination({6, 0, 0});
   b->SetDestination({-6, 0, 0});
   float closest = 100;
   const bool arrived = WalkTo(a, {6, 0, 0}, 10, [&] {
-    closest = std::min(closest, (a->transform().position() - b->transform().position()).magnitude());
+    closest =
+        std::min(closest, (a->transform().position() - b->transform().position()).magnitude());
   });
   EXPECT_TRUE(arrived);
   EXPECT_LT(closest, 0.2f) << "straight through each other";

@@ -228,9 +228,8 @@ TEST_F(RoutineTest, APredicateOwningItsStateWaitsSafelyWhenNamed) {
   *p = 1;
   Frame();
   EXPECT_TRUE(done);
-  static_assert(!std::is_constructible_v<engine::WaitUntil, decltype([s = std::string()] {
-                  return s.empty();
-                })>,
+  static_assert(!std::is_constructible_v<engine::WaitUntil,
+                                         decltype([s = std::string()] { return s.empty(); })>,
                 "an owning lambda written inside the co_await is refused");
 }
 

@@ -58,20 +58,32 @@ TEST(ShopFloorContentTest, EachFaultIsAnErrorNamingFileAndKey) {
   auto floor = [](json& j) -> json& { return j["floors"]["small"]; };
   const Case cases[] = {
       {"a parking place off the roads",
-       [&](json& j) { floor(j)["parking"]["rows"][0]["first"] = {-4, 0, 3}; },
+       [&](json& j) {
+         floor(j)["parking"]["rows"][0]["first"] = {-4, 0, 3};
+       },
        "shopfloor.json: floors.small.parking.places[0]: must stand on the roads"},
       {"more places than a zone may have",
        [&](json& j) { floor(j)["parking"]["rows"][0]["count"] = 121; },
        "parking.rows: must hold 1 to 120 parking places"},
       {"the bus lets its customers off by the entrance",
-       [&](json& j) { floor(j)["bus"]["customers"] = {0, 0, -5.5}; },
+       [&](json& j) {
+         floor(j)["bus"]["customers"] = {0, 0, -5.5};
+       },
        "floors.small.bus.customers: must be at least 2 m from the shop entrance"},
-      {"the bus stop off the roads", [&](json& j) { floor(j)["bus"]["stop"] = {0, 0, 0}; },
+      {"the bus stop off the roads",
+       [&](json& j) {
+         floor(j)["bus"]["stop"] = {0, 0, 0};
+       },
        "floors.small.bus.stop: must stand on the roads"},
-      {"an employee inside a station", [&](json& j) { floor(j)["employees"][0] = {-2, 0, 2}; },
+      {"an employee inside a station",
+       [&](json& j) {
+         floor(j)["employees"][0] = {-2, 0, 2};
+       },
        "floors.small.employees[0]: must stand on the floor people walk on"},
       {"a desk that would serve nobody",
-       [&](json& j) { floor(j)["desk"]["queue"] = json::array({json::array({0, 0, 1.6})}); },
+       [&](json& j) {
+         floor(j)["desk"]["queue"] = json::array({json::array({0, 0, 1.6})});
+       },
        "desk.queue: must hold at least 2 slots"},
       {"a rental vehicle with no road out",
        [&](json& j) { floor(j)["roads"]["walkable"].erase(1); },
