@@ -82,21 +82,17 @@ class StaffPageTest : public ::testing::Test {
 
   // Presses a button and keeps the finger down; Release lifts it.
   void Press(const std::string& id) {
-    engine::Ui::Refresh(game->runtime().world());
-    const engine::InteractiveItem* item = engine::Ui::FindItem(id);
-    ASSERT_TRUE(item) << id << " is not on screen";
-    finger_ = item->rect.center();
-    engine::Input::FeedPointer(0, engine::PointerAction::Down, finger_);
+    ASSERT_TRUE(finger_.Press(game->runtime().world(), id)) << id << " is not on screen";
   }
   void Release() {
-    engine::Input::FeedPointer(0, engine::PointerAction::Up, finger_);
+    finger_.Lift();
     game->Advance(TestGame::kFrame);
   }
 
   std::unique_ptr<TestGame> game;
 
  private:
-  engine::Vec2 finger_;
+  page_canvas::HeldFinger finger_;
 };
 
 TEST_F(StaffPageTest, ATapOnTheCashDesksOpensTheFullScreenStaffPage) {

@@ -79,11 +79,7 @@ class StationPageTest : public ::testing::Test {
 
   // Presses a button and keeps the finger down; Release lifts it.
   void Press(const std::string& id) {
-    engine::Ui::Refresh(game->runtime().world());
-    const engine::InteractiveItem* item = engine::Ui::FindItem(id);
-    ASSERT_TRUE(item) << id << " is not on screen";
-    finger_ = item->rect.center();
-    engine::Input::FeedPointer(0, engine::PointerAction::Down, finger_);
+    ASSERT_TRUE(finger_.Press(game->runtime().world(), id)) << id << " is not on screen";
   }
   // A tap on the page's background, above the page's panel.
   void TapBeside() {
@@ -93,7 +89,7 @@ class StationPageTest : public ::testing::Test {
     EXPECT_EQ(engine::Ui::lastClick().id, kPage + "/Background");
   }
   void Release() {
-    engine::Input::FeedPointer(0, engine::PointerAction::Up, finger_);
+    finger_.Lift();
     game->Advance(TestGame::kFrame);
   }
   // Frames of `dt` seconds for `seconds`, calling `each` after every frame.
@@ -110,7 +106,7 @@ class StationPageTest : public ::testing::Test {
   std::unique_ptr<TestGame> game;
 
  private:
-  engine::Vec2 finger_;
+  page_canvas::HeldFinger finger_;
 };
 
 TEST_F(StationPageTest, AStationAt24Of25TakesOneLevelThenEvolvesTo26Of50) {
