@@ -1,6 +1,5 @@
 #include "engine/ui/Camera.h"
 
-#include <algorithm>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Object.h"
@@ -38,30 +37,9 @@ Camera* Camera::main() {
   return Runtime::HasCurrent() ? main(Runtime::Current().world()) : nullptr;
 }
 
-std::vector<Camera*>& Camera::All() {
-  // Never destroyed: a world torn down at exit may still remove its cameras from it.
-  static auto* all = new std::vector<Camera*>();
-  return *all;
-}
-
-Camera::Camera() {
-  All().push_back(this);
-}
-
-Camera::~Camera() {
-  auto& all = All();
-  all.erase(std::find(all.begin(), all.end(), this));
-}
-
 Camera* Camera::main(const World& world) {
-  std::vector<Camera*> live;
-  for (Camera* c : All()) {
-    if (c->gameObject() && &c->gameObject()->world() == &world && c->isActiveAndEnabled())
-      live.push_back(c);
-  }
-  world.SortInSceneOrder(live);
   Camera* first = nullptr;
-  for (Camera* c : live) {
+  for (Camera* c : InstanceList<Camera>::ActiveIn(world)) {
     if (c->gameObject()->tag() == "MainCamera") return c;
     if (!first) first = c;
   }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceList.h"
 
 namespace engine {
 
@@ -32,9 +32,6 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
 
-  Camera();
-  ~Camera() override;
-
   bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
   float aspect() const;
   Ray ScreenPointToRay(Vec2 screenPoint) const;
@@ -47,9 +44,8 @@ class Camera : public Component {
   static Camera* main(const World& world);
 
  private:
-  // Every camera that exists: the main camera is asked for every frame, and a walk of the whole
-  // scene for it would cost more than the frame's game logic.
-  static std::vector<Camera*>& All();
+  // The main camera is asked for every frame.
+  InstanceList<Camera> listed_{this};
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Object.h"
@@ -9,30 +8,8 @@
 
 namespace engine {
 
-std::vector<Canvas*>& Canvas::All() {
-  // Never destroyed: a world torn down at exit may still remove its canvases from it.
-  static auto* all = new std::vector<Canvas*>();
-  return *all;
-}
-
-Canvas::Canvas() {
-  SkipFrameCalls();
-  All().push_back(this);
-}
-
-Canvas::~Canvas() {
-  auto& all = All();
-  all.erase(std::find(all.begin(), all.end(), this));
-}
-
 std::vector<Canvas*> Canvas::ActiveIn(const World& world) {
-  std::vector<Canvas*> live;
-  for (Canvas* c : All()) {
-    if (c->gameObject() && &c->gameObject()->world() == &world && c->isActiveAndEnabled())
-      live.push_back(c);
-  }
-  world.SortInSceneOrder(live);
-  return live;
+  return InstanceList<Canvas>::ActiveIn(world);
 }
 
 const Canvas* Canvas::root() const {

@@ -4,10 +4,9 @@
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceList.h"
 
 namespace engine {
-
-class World;
 
 // The root of a tree of interface elements. A canvas draws (and answers taps) while its object is
 // active and the component is enabled; a nested canvas also needs every canvas above it enabled.
@@ -21,8 +20,7 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpace, WorldSpace };
 
-  Canvas();
-  ~Canvas() override;
+  Canvas() { SkipFrameCalls(); }
 
   RenderMode renderMode = RenderMode::ScreenSpace;
   int sortingOrder = 0;
@@ -40,7 +38,7 @@ class Canvas : public Component {
   static std::vector<Canvas*> ActiveIn(const World& world);
 
  private:
-  static std::vector<Canvas*>& All();
+  InstanceList<Canvas> listed_{this};
 };
 
 }  // namespace engine
