@@ -157,8 +157,7 @@ void Calisan::UrunHazirlandi(double fiyatnedir) {
   }
   Show(_UrunObjesi, true);
   UrununFiyati = fiyatnedir;
-  if (_fiyat)
-    _fiyat->text = "<sprite=0>" + ShortScaleString::parseDouble(fiyatnedir, 1, 1000000, false);
+  if (_fiyat) _fiyat->text = MoneyText(fiyatnedir);
   ShowPriceLabel(true);
   // The box carried is one of the station's, drawn anew for each sale; its look comes from the
   // product object's child of that name.

@@ -27,14 +27,6 @@ void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
-std::string Money(double value) {
-  return "<sprite=0>" + ShortScaleString::parseDouble(value, 1, 1000000, false);
-}
-
-void Sound(const engine::ClipRef& clip) {
-  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({clip});
-}
-
 }  // namespace
 
 double CalisanlarKasiyerlerUi::calisanfiyat() const {
@@ -71,12 +63,12 @@ void CalisanlarKasiyerlerUi::OnEnable() {
   Write(_isealkasiyerupgradetext, lang._isealkasiyerupgradetext());
   GetText();
   KasaContent();
-  Sound(SoundManager::_click);
+  SoundManager::Sfx(SoundManager::_click);
 }
 
 void CalisanlarKasiyerlerUi::GetText() {
-  Write(_isealkasiyerfiyat, Money(kasiyerfiyat()));
-  Write(_isealcalisanfiyat, Money(calisanfiyat()));
+  Write(_isealkasiyerfiyat, MoneyText(kasiyerfiyat()));
+  Write(_isealcalisanfiyat, MoneyText(calisanfiyat()));
   Write(_calisankac, std::to_string(GM::CalisanManagerSayisi));
   Write(_kasiyerkac, std::to_string(GM::KasaSayisi));
   if (_contentKasiyerler)
@@ -115,7 +107,7 @@ void CalisanlarKasiyerlerUi::CalisaniseAl() {
   });
   GetText();
   CalisanManager::OpenCalisan();
-  Sound(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void CalisanlarKasiyerlerUi::KasiyeriseAl() {
@@ -130,13 +122,13 @@ void CalisanlarKasiyerlerUi::KasiyeriseAl() {
   GetText();
   CalisanManager::OpenKasiyer();
   KasaContent();
-  Sound(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void CalisanlarKasiyerlerUi::CloseMe() {
   // The zone mini-quest banner, which this close also refreshes, comes with the mini-quests.
   CameraHandler::lokasyonclicktimer = 0;
-  Sound(SoundManager::_close);
+  SoundManager::Sfx(SoundManager::_close);
   StartCoroutine(Kapaniyor());
 }
 

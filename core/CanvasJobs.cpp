@@ -42,7 +42,7 @@ void CanvasJobs::Start() {
     Write(_agesubtitle, lang.agegectimsubtitle());
     Show(_agegectimyukarda, true);
     GameManager::agegectim = false;
-    if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_clap});
+    SoundManager::Sfx(SoundManager::_clap);
   }
   const std::string bottom[] = {lang.OPERASYONBUYUK(), lang.ekipman(), lang.teklif(),
                                 lang.komutan(), lang.market()};

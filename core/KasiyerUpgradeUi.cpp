@@ -79,7 +79,7 @@ void KasiyerUpgradeUi::WriteTexts() {
 void KasiyerUpgradeUi::GetText() {
   const KasiyerCalistir* desk = _bagliKasiyer.get();
   if (!desk) return;
-  Write(_fiyat, "<sprite=0>" + ShortScaleString::parseDouble(fiyat(), 1, 1000000, false));
+  Write(_fiyat, MoneyText(fiyat()));
   Write(_suresecond, ServiceTime(*desk));
   Write(_level, std::to_string(desk->upgsayisi));
 }
@@ -101,5 +101,5 @@ void KasiyerUpgradeUi::Upgradeit() {
   desk->timesave = 0;
   GetText();
   if (_upgparticle) _upgparticle->Play();
-  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_upgrade});
+  SoundManager::Sfx(SoundManager::_upgrade);
 }

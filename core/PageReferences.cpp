@@ -28,7 +28,7 @@ void Click() {
 }
 
 void CloseSound() {
-  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_close});
+  SoundManager::Sfx(SoundManager::_close);
 }
 
 }  // namespace

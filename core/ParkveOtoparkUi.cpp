@@ -28,16 +28,8 @@ void SetText(const engine::Handle<engine::Label>& label, const std::string& text
   if (label) label->text = text;
 }
 
-std::string Money(double value) {
-  return "<sprite=0>" + ShortScaleString::parseDouble(value, 1, 1000000, false);
-}
-
 void Play(const engine::Handle<engine::ParticleSystem>& effect) {
   if (effect) effect->Play();
-}
-
-void Sound(const engine::ClipRef& clip) {
-  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({clip});
 }
 
 }  // namespace
@@ -78,7 +70,7 @@ void ParkveOtoparkUi::Awake() {
 
 void ParkveOtoparkUi::OnEnable() {
   if (_anim) _anim->Play("Base Layer.UpgradeUiOpening");
-  Sound(SoundManager::_click);
+  SoundManager::Sfx(SoundManager::_click);
 }
 
 void ParkveOtoparkUi::GetData() {
@@ -89,8 +81,8 @@ void ParkveOtoparkUi::GetData() {
   SetText(_otobuskac, "<sprite=4>" + ShortScaleString::parseFloat(interval, 3, 1000000));
   if (_parkslider) _parkslider->set_value(static_cast<float>(places));
   if (_otobusslider) _otobusslider->set_value(static_cast<float>(upgOtobus) * sff::kBusUpgradeStep);
-  SetText(_otobusfiyat, Money(otobusfiyat()));
-  SetText(_parkfiyat, Money(otoparkfiyat()));
+  SetText(_otobusfiyat, MoneyText(otobusfiyat()));
+  SetText(_parkfiyat, MoneyText(otoparkfiyat()));
 }
 
 void ParkveOtoparkUi::Update() {
@@ -116,7 +108,7 @@ void ParkveOtoparkUi::OtoparkUpgrade() {
   GetData();
   if (_parkcontroller) _parkcontroller->ParkYeriAc();
   Play(_parkingbtnparticle);
-  Sound(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void ParkveOtoparkUi::OtobusUpgrade() {
@@ -136,14 +128,14 @@ void ParkveOtoparkUi::OtobusUpgrade() {
   });
   GetData();
   Play(_otobusbtnparticle);
-  Sound(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void ParkveOtoparkUi::CloseMe() {
   CameraHandler::lokasyonclicktimer = 0;
   CameraHandler::yirmibes = true;
   if (_anim) _anim->Play("Base Layer.UpgradeUiClosing");
-  Sound(SoundManager::_close);
+  SoundManager::Sfx(SoundManager::_close);
   StartCoroutine(Kapaniyor());
 }
 

@@ -151,3 +151,7 @@ std::string ShortScaleString::parseInt(int value, int precision, int startShortS
   return std::to_string(s * a) + " " +
          std::string(ShortScaleReference[static_cast<std::size_t>(i)]);
 }
+
+std::string MoneyText(double amount) {
+  return "<sprite=0>" + ShortScaleString::parseDouble(amount, 1, 1000000, false);
+}

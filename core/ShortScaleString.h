@@ -26,3 +26,6 @@ class ShortScaleString {
   // Integer stats; callers pass precision 3 and startShortScale 1,000,000.
   static std::string parseInt(int value, int precision, int startShortScale);
 };
+
+// An amount of money as labels and prices show it: the money icon and parseDouble's short form.
+std::string MoneyText(double amount);

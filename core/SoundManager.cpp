@@ -124,3 +124,7 @@ void SoundManager::ResetStatics() {
   for (const ClipSlot& slot : ClipSlots())
     slot.clip->reset();
 }
+
+void SoundManager::Sfx(const engine::ClipRef& clip) {
+  if (instance) instance->RandomizeSfx({clip});
+}

@@ -56,6 +56,8 @@ class SoundManager : public engine::Component {
   void PlaySingle(const engine::ClipRef& clip);
 
   static bool IsHapticClip(const engine::ClipRef& clip);
+  // One interface effect through the persistent player, when it exists (RandomizeSfx).
+  static void Sfx(const engine::ClipRef& clip);
 
   static void ResetStatics();
 

@@ -46,7 +46,7 @@ void Tezgah::KurulumYap() {
   engine::SaveFile().Set(Key(), 1);
   BeklemeAlanlariniEkle();
   ++_myparent->AcilanTezgahLog;
-  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({SoundManager::_buble});
+  SoundManager::Sfx(SoundManager::_buble);
   kurulu = true;
 }
 

@@ -37,8 +37,7 @@ void TipSpawner::MesajVer(engine::Vec3 _target, double fiyat) {
     engine::Object* popup = pool->GetChild(i);
     if (popup->activeSelf()) continue;
     popup->transform().set_position(_target);
-    if (engine::Label* amount = LabelOf(*popup, "Tutar"))
-      amount->text = "<sprite=0>" + ShortScaleString::parseDouble(fiyat, 1, 1000000, false);
+    if (engine::Label* amount = LabelOf(*popup, "Tutar")) amount->text = MoneyText(fiyat);
     popup->SetActive(true);
     return;
   }

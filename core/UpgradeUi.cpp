@@ -31,16 +31,10 @@ void Enable(const engine::Handle<engine::Button>& b, bool interactable) {
 void Play(const engine::Handle<engine::ParticleSystem>& p) {
   if (p) p->Play();
 }
-void Sfx(const engine::ClipRef& clip) {
-  if (SoundManager::instance) SoundManager::instance->RandomizeSfx({clip});
-}
 void Cash(const engine::ClipRef& clip) {
   if (SoundManager::instance) SoundManager::instance->CashSound({clip});
 }
 
-std::string Money(double value) {
-  return "<sprite=0>" + ShortScaleString::parseDouble(value, 1, 1000000, false);
-}
 std::string Seconds(float value) {
   return "<sprite=4>" + ShortScaleString::parseFloat(value, 3, 1000000);
 }
@@ -86,12 +80,12 @@ void UpgradeUi::OnEnable() {
     Write(_buyheadtitle, lang.yeniurun());
     Write(_buyisim, e->_langname);
     Write(_buildtext, lang.kur());
-    Write(_buyfiyat, Money(e->SatinAlmaFiyati));
+    Write(_buyfiyat, MoneyText(e->SatinAlmaFiyati));
     if (_buyicon) _buyicon->sprite = e->icon;
     Show(UpgBuyAreas[0], false);
     Show(UpgBuyAreas[1], true);
   }
-  Sfx(SoundManager::_buble);
+  SoundManager::Sfx(SoundManager::_buble);
 }
 
 void UpgradeUi::Update() {
@@ -128,7 +122,7 @@ void UpgradeUi::GuncelData() {
   Write(_upgsayisi, std::to_string(n));
   Write(seviyearaligi, Lang::Get().lv() + std::to_string(n) + "/" + std::to_string(next));
   if (!atMaximum && n != oldupgsayi) {
-    Write(_fiyat, Money(e->Fiyat()));
+    Write(_fiyat, MoneyText(e->Fiyat()));
     if (_slider) {
       const int segment = e->guncelMilestone(0);
       _slider->set_maxValue(static_cast<float>(segment));
@@ -142,9 +136,9 @@ void UpgradeUi::GuncelData() {
     Write(_cd, Seconds(time));
     oldcdupgsayi = s;
   }
-  Write(_fiyatCD, time <= e->MinimumCooldown ? std::string("MAX") : Money(e->FiyatCooldown()));
+  Write(_fiyatCD, time <= e->MinimumCooldown ? std::string("MAX") : MoneyText(e->FiyatCooldown()));
   if (!dataupdate) {
-    Write(_gelir, Money(e->KazandirdigiPara(false)));
+    Write(_gelir, MoneyText(e->KazandirdigiPara(false)));
     Write(_cd, Seconds(time));
     dataupdate = true;
   }
@@ -179,7 +173,7 @@ void UpgradeUi::UpgradeMe() {
   upgraded = true;
   savetime = 0;
   Play(_upgparticle);
-  Sfx(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void UpgradeUi::UpgradeMeCD() {
@@ -192,12 +186,12 @@ void UpgradeUi::UpgradeMeCD() {
   saved = false;
   upgraded = true;
   Play(_cdupgparticle);
-  Sfx(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void UpgradeUi::Evolveit() {
   Evolving();
-  Sfx(SoundManager::_upgrade);
+  SoundManager::Sfx(SoundManager::_upgrade);
 }
 
 void UpgradeUi::Evolving() {
@@ -222,7 +216,7 @@ void UpgradeUi::CloseMe() {
   Saveit();
   CameraHandler::lokasyonclicktimer = 0;
   if (_anim) _anim->Play("Base Layer.UpgradeUiClosing");
-  Sfx(SoundManager::_close);
+  SoundManager::Sfx(SoundManager::_close);
   StartCoroutine(Kapaniyor());
 }
 

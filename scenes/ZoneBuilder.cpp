@@ -20,7 +20,7 @@ namespace {
 void PriceTag(engine::World& w, Object* parent, const StationInfo& s, const StationLook& look) {
   Object* panel = WorldPanel(w, parent, "Fiyat", look.price);
   auto* label = TextElement(w, panel, "Yazi", look.priceText);
-  label->text = "<sprite=0>" + ShortScaleString::parseDouble(s.SatinAlmaFiyati, 1, 1e6, false);
+  label->text = MoneyText(s.SatinAlmaFiyati);
   label->wrap = false;
 }
 
