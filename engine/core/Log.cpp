@@ -62,5 +62,8 @@ void Log::ResetCounts() {
   State().errors = 0;
   State().warnings = 0;
 }
+void Log::Reset() {
+  State() = LogState{};
+}
 
 }  // namespace engine

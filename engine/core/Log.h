@@ -26,6 +26,8 @@ class Log {
   static int ErrorCount();
   static int WarningCount();
   static void ResetCounts();
+  // Back to the process-start state: the default sink and level, no counts.
+  static void Reset();
 };
 
 }  // namespace engine

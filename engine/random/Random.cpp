@@ -58,6 +58,10 @@ void Random::InitState(std::uint32_t seed) {
 void Random::SetSource(RandomSource* source) {
   g_source = source;
 }
+void Random::Reset() {
+  g_source = nullptr;
+  Default() = SeededRandom{};
+}
 RandomSource& Random::Source() {
   return g_source ? *g_source : Default();
 }

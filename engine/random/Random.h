@@ -57,6 +57,8 @@ class Random {
   // The caller keeps ownership; nullptr goes back to the seeded generator.
   static void SetSource(RandomSource* source);
   static RandomSource& Source();
+  // Back to the process-start state: the seeded generator with its default seed.
+  static void Reset();
 };
 
 }  // namespace engine

@@ -39,12 +39,6 @@ class ShopFloorRig : public ::testing::Test {
     config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
     config.web = std::make_unique<engine::FakeWebClient>();
     runtime = std::make_unique<engine::Runtime>(std::move(config));
-    // Each case runs in its own process under CTest; run together, they start afresh here too.
-    GameManager::ResetStatics();
-    CalisanManager::ResetStatics();
-    MusteriHizmetleri::ResetStatics();
-    AracKiralamaController::ResetStatics();
-    itemler::ResetStatics();
     GameManager::SetCardMultipliersNeutral();
     GameManager::PromosyonluUrunNumarasi = -1;
     GameManager::StageKac = 1;

@@ -98,19 +98,7 @@ Progress PoliceProgress() {
            "PoliceEventTamamlandi"}};
 }
 
-// Each case starts from the process-start statics, as in a process of its own.
-class EventTimersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GM::ResetStatics();
-    ET::ResetStatics();
-    VornikCloud::ResetStatics();
-    ConquestEvent::ResetStatics();
-    ChallangeEventManager::ResetStatics();
-    MerdivenEventManager::ResetStatics();
-    PoliceEventManager::ResetStatics();
-  }
-};
+using EventTimersTest = ::testing::Test;
 
 const std::array<const char*, 5> kEndKeys = {"conquesteventtimesaved", "radareventtimesaved",
                                              "merdiveneventtimesaved", "Policeeventtimesaved",

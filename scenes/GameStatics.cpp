@@ -1,0 +1,65 @@
+#include "scenes/GameStatics.h"
+
+#include "collection/itemler.h"
+#include "core/AracKiralamaController.h"
+#include "core/BuyukParticle.h"
+#include "core/CalisanManager.h"
+#include "core/CameraHandler.h"
+#include "core/GameManager.h"
+#include "core/Lang.h"
+#include "core/MusteriHizmetleri.h"
+#include "core/PageReferences.h"
+#include "core/ParkyeriController.h"
+#include "core/SoundManager.h"
+#include "core/TextSpawner.h"
+#include "core/TipSpawner.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
+#include "events/EventTimers.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
+#include "monetization/ExtraCashSupport.h"
+#include "monetization/OneTimeOffer.h"
+#include "monetization/Promosyon.h"
+#include "monetization/ShopUi.h"
+#include "progression/SaatlikHediye.h"
+#include "services/MenuGeneralSettings.h"
+#include "services/RateEnabler.h"
+#include "services/TavkCloud.h"
+#include "services/VornikCloud.h"
+
+void ResetGameStatics() {
+  // Shop simulation core.
+  GameManager::ResetStatics();
+  AracKiralamaController::ResetStatics();
+  BuyukParticle::ResetStatics();
+  CalisanManager::ResetStatics();
+  CameraHandler::ResetStatics();
+  Lang::ResetStatics();
+  MusteriHizmetleri::ResetStatics();
+  PageReferences::ResetStatics();
+  ParkyeriController::ResetStatics();
+  SoundManager::ResetStatics();
+  TextSpawner::ResetStatics();
+  TipSpawner::ResetStatics();
+  // Progression.
+  SaatlikHediye::ResetStatics();
+  // Collection.
+  itemler::ResetStatics();
+  // Live events.
+  EventTimers::ResetStatics();
+  ChallangeEventManager::ResetStatics();
+  ConquestEvent::ResetStatics();
+  MerdivenEventManager::ResetStatics();
+  PoliceEventManager::ResetStatics();
+  // Purchases and adverts.
+  ExtraCashSupport::ResetStatics();
+  OneTimeOffer::ResetStatics();
+  Promosyon::ResetStatics();
+  ShopUi::ResetStatics();
+  // Platform services.
+  MenuGeneralSettings::ResetStatics();
+  RateEnabler::ResetStatics();
+  TavkCloud::ResetStatics();
+  VornikCloud::ResetStatics();
+}
