@@ -121,6 +121,7 @@ engine::Routine EventTimers::TimerCek() {
     FetchFailed();
     co_return;
   }
+  if (!problem.empty()) engine::Log::Warning("the schedule file has bad lines: " + problem);
   Apply(*file);
 }
 
@@ -156,11 +157,14 @@ void EventTimers::Apply(const ScheduleFile& file) {
     countdowns_[i] = StartCoroutine((this->*Slots()[i].routine)());
   if (file.pvpOn) GameManager::PvPEnabled = true;
   SetShown(poligonbtn, false);
-  GameManager::EklentiKazancDegisken = file.incomeGrowth;
-  GameManager::EklentiHarcamaDegisken =
-      PriceGrowthForAge(file.priceGrowth, GameManager::BulunduguBolum);
-  GameManager::AdKazancDegisken = file.advertMoney;
-  GameManager::PoligonAcik = file.range;
+  // A value the file does not give in its plausible range keeps its fallback.
+  SetFallbackTuning();
+  if (file.incomeGrowth) GameManager::EklentiKazancDegisken = *file.incomeGrowth;
+  if (file.priceGrowth)
+    GameManager::EklentiHarcamaDegisken =
+        PriceGrowthForAge(*file.priceGrowth, GameManager::BulunduguBolum);
+  if (file.advertMoney) GameManager::AdKazancDegisken = *file.advertMoney;
+  if (file.range) GameManager::PoligonAcik = *file.range;
   StartCoroutine(checkLater());
 }
 
@@ -171,7 +175,10 @@ engine::Routine EventTimers::checkLater() {
 
 engine::Routine EventTimers::Countdown(LiveEvent event) {
   const EventSlot& slot = SlotOf(event);
-  const engine::DateTime end = ends_[static_cast<std::size_t>(event)];
+  // An end line that is not a date stops only this event: its flag, button and text stay.
+  const std::optional<engine::DateTime> parsed = ends_[static_cast<std::size_t>(event)];
+  if (!parsed) co_return;
+  const engine::DateTime end = *parsed;
   for (engine::DateTime now = engine::UtcNow(); now < end; now = engine::UtcNow()) {
     if (GameManager::GuideDone && VornikCloud::OynadigiTumZamanSaniyesi > 5) {
       *slot.flag = true;

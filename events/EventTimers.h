@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -78,6 +79,6 @@ class EventTimers : public engine::Component {
   void Apply(const ScheduleFile& file);
   engine::Routine Countdown(LiveEvent event);
 
-  std::array<engine::DateTime, kLiveEventCount> ends_{};
+  std::array<std::optional<engine::DateTime>, kLiveEventCount> ends_{};
   std::array<engine::RoutineHandle, kLiveEventCount> countdowns_{};
 };

@@ -17,7 +17,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   for (;;) {
     std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
@@ -76,36 +78,60 @@ float PriceGrowthForAge(float base, int age) {
 }
 
 std::optional<ScheduleFile> ScheduleFile::Parse(std::string_view text, std::string* problem) {
-  auto refuse = [problem](std::string why) -> std::optional<ScheduleFile> {
-    if (problem) *problem = std::move(why);
-    return std::nullopt;
+  std::vector<std::string> problems;
+  auto report = [&] {
+    if (!problem) return;
+    problem->clear();
+    for (const std::string& p : problems)
+      *problem += (problem->empty() ? "" : "; ") + p;
   };
   const std::vector<std::string_view> lines = SplitLines(text);
   if (lines.size() <= kRangeLine) {
-    return refuse("it has " + std::to_string(lines.size()) + " lines, not the " +
-                  std::to_string(kRangeLine + 1) + " a schedule needs");
+    problems.push_back("it has " + std::to_string(lines.size()) + " lines, not the " +
+                       std::to_string(kRangeLine + 1) + " a schedule needs");
+    report();
+    return std::nullopt;
   }
   ScheduleFile file;
+  bool anyDate = false;
   for (std::size_t e = 0; e < kLiveEventCount; ++e) {
     const std::string_view line = lines[kEndLines[e]];
-    auto end = ParseScheduleDate(line);
-    if (!end) return refuse("line " + std::to_string(kEndLines[e]) + " is not a date");
     file.endTexts[e] = std::string(line);
-    file.ends[e] = *end;
+    file.ends[e] = ParseScheduleDate(line);
+    if (file.ends[e])
+      anyDate = true;
+    else
+      problems.push_back("line " + std::to_string(kEndLines[e]) + " is not a date");
+  }
+  if (!anyDate) {
+    problems.insert(problems.begin(), "none of its end dates is a date");
+    report();
+    return std::nullopt;
   }
   file.pvpOn = lines[kPvpLine] == "1";
   struct Number {
     std::size_t line;
-    float* value;
+    std::optional<float>* value;
+    float lowest, highest;
   };
-  for (Number n : {Number{kIncomeLine, &file.incomeGrowth}, Number{kPriceLine, &file.priceGrowth},
-                   Number{kAdvertLine, &file.advertMoney}}) {
+  for (Number n : {Number{kIncomeLine, &file.incomeGrowth, 1.f, 1.3f},
+                   Number{kPriceLine, &file.priceGrowth, 1.f, 1.3f},
+                   Number{kAdvertLine, &file.advertMoney, 0.f, 10.f}}) {
     auto v = engine::ParseFloat(TrimSpace(lines[n.line]));
-    if (!v) return refuse("line " + std::to_string(n.line) + " is not a number");
-    *n.value = *v;
+    if (!v)
+      problems.push_back("line " + std::to_string(n.line) + " is not a number");
+    else if (*v < n.lowest || *v > n.highest)
+      problems.push_back("line " + std::to_string(n.line) + " is outside its range");
+    else
+      *n.value = *v;
   }
   auto range = engine::ParseInt(TrimSpace(lines[kRangeLine]));
-  if (!range) return refuse("line " + std::to_string(kRangeLine) + " is not an integer");
-  file.range = *range;
+  if (!range)
+    problems.push_back("line " + std::to_string(kRangeLine) + " is not an integer");
+  else if (*range < 0 || *range > 1)
+    problems.push_back("line " + std::to_string(kRangeLine) + " is outside its range");
+  else
+    file.range = *range;
+  report();
   return file;
 }

@@ -14,25 +14,29 @@ enum class LiveEvent : int { Conquest, Radar, Merdiven, Polis, Chest };
 inline constexpr std::size_t kLiveEventCount = 5;
 
 // The remote schedule and tuning file as read from the server's reply. Lines end at a line feed
-// and are numbered from 0; only the odd lines 1 to 19 are read, each used exactly as it stands:
+// (a carriage return before it is dropped, so files saved with CR-LF line ends read the same) and
+// are numbered from 0; only the odd lines 1 to 19 are read:
 //   1, 3, 5, 9, 11  end dates of conquest, radar, ladder, police and chest event,
 //                   "dd.MM.yyyy HH:mm:ss" in UTC
 //   7               the PvP switch, on when the line is exactly "1"
 //   13, 15, 17      income growth base, price growth base, advert money factor (decimal point)
 //   19              the shooting range switch, an integer (1 = on)
-// Numbers may have white space around them; nothing else on a line is tolerated.
+// Numbers may have white space around them. One bad line spoils only its own value: an end date
+// that is not a date stops that one event, and a number that does not parse or lies outside its
+// plausible range is absent, so that its fallback holds (a growth base outside [1, 1.3] would
+// make incomes explode or shrink to nothing).
 struct ScheduleFile {
   std::array<std::string, kLiveEventCount> endTexts;  // the date lines, unchanged
-  std::array<engine::DateTime, kLiveEventCount> ends;
+  std::array<std::optional<engine::DateTime>, kLiveEventCount> ends;
   bool pvpOn = false;
-  float incomeGrowth = 0;  // line 13
-  float priceGrowth = 0;   // line 15, before the age term
-  float advertMoney = 0;   // line 17
-  int range = 0;           // line 19
+  std::optional<float> incomeGrowth;  // line 13
+  std::optional<float> priceGrowth;   // line 15, before the age term
+  std::optional<float> advertMoney;   // line 17
+  std::optional<int> range;           // line 19
 
-  // The reply is a schedule only when every line read is there and well-formed; anything else
-  // (a portal page, a truncated or mangled file, an empty reply) is nullopt, with the first
-  // problem found in `problem`.
+  // The reply is a schedule when it has all twenty lines and at least one of its end dates is a
+  // date; anything else (a portal page, a truncated file, an empty reply) is nullopt, with the
+  // reason in `problem`. Lines that are there but bad are reported in `problem` too.
   static std::optional<ScheduleFile> Parse(std::string_view text, std::string* problem = nullptr);
 };
 

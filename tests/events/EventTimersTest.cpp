@@ -176,7 +176,6 @@ TEST_F(EventTimersTest, AFailedFetchFallsBackAndResetsNothing) {
        ScheduleRig::Ok("<html><head><title>Hotel Wi-Fi</title></head>\n<body>Please log in "
                        "to continue\n</body></html>\n")},
       {"a truncated file", ScheduleRig::Ok(ScheduleText({}).substr(0, 150))},
-      {"line ends with carriage returns", ScheduleRig::Ok(WithCarriageReturns(ScheduleText({})))},
       {"no host configured", ScheduleRig::Ok(ScheduleText({})), ""},
   };
   engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
@@ -225,6 +224,33 @@ TEST_F(EventTimersTest, AFailedFetchIsTriedAgainWhenAsked) {
   rig.Settle();
   EXPECT_TRUE(rig.timers().DataCekildi);
   EXPECT_EQ(GM::EklentiKazancDegisken, 1.09f);
+  engine::Log::SetSink({});
+}
+
+// Inside a schedule a bad line spoils only its own value: the other events run and the other
+// tuning values apply, and files saved with CR-LF line ends read as the LF ones do.
+TEST_F(EventTimersTest, ABadLineOfTheScheduleSpoilsOnlyItsOwnValue) {
+  engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  GM::GuideDone = true;
+  GM::BulunduguBolum = 1;
+  VornikCloud::OynadigiTumZamanSaniyesi = 6;
+  ScheduleRig rig({.begin = false});
+  ScheduleLines lines;
+  lines[5] = "32.01.2027 12:00:00";
+  lines[13] = "1000";
+  rig.reply = ScheduleRig::Ok(WithCarriageReturns(ScheduleText(lines)));
+  rig.Begin();
+  rig.Settle();
+  EXPECT_TRUE(rig.timers().DataCekildi);
+  EXPECT_EQ(Flags(), (std::array<bool, 5>{true, true, false, true, true}));
+  EXPECT_EQ(ET::MerdivenKalanZaman, "") << "the ladder's countdown never ran";
+  EXPECT_NE(ET::ConquestKalanZaman, "");
+  EXPECT_EQ(rig.save().Load<std::string>("merdiveneventtimesaved"), "32.01.2027 12:00:00");
+  EXPECT_TRUE(GM::PvPEnabled) << "\"1\" before a carriage return";
+  EXPECT_EQ(GM::EklentiKazancDegisken, 1.07f) << "an income base of 1000 keeps the fallback";
+  EXPECT_EQ(GM::EklentiHarcamaDegisken, 1.12f + 0.001f);
+  EXPECT_EQ(GM::AdKazancDegisken, 2.5f);
+  EXPECT_EQ(GM::PoligonAcik, 1);
   engine::Log::SetSink({});
 }
 

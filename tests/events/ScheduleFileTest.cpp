@@ -63,8 +63,8 @@ TEST(ScheduleFileTest, NumbersReadWithAPointAndSpaceAround) {
     const char* line;
     float value;
   };
-  for (Case c : {Case{"1.07", 1.07f}, Case{"  1.07\t", 1.07f}, Case{"+2", 2.f}, Case{"-0.5", -0.5f},
-                 Case{"1.5e1", 15.f}, Case{".5", 0.5f}}) {
+  for (Case c : {Case{"1.07", 1.07f}, Case{"  1.07\t", 1.07f}, Case{"+1", 1.f}, Case{"1.2e0", 1.2f},
+                 Case{"11e-1", 1.1f}, Case{"1.3", 1.3f}}) {
     ScheduleLines lines;
     lines[13] = c.line;
     auto file = ScheduleFile::Parse(ScheduleText(lines));
@@ -72,23 +72,20 @@ TEST(ScheduleFileTest, NumbersReadWithAPointAndSpaceAround) {
     EXPECT_EQ(file->incomeGrowth, c.value) << c.line;
   }
   ScheduleLines lines;
-  lines[19] = " -3 ";
+  lines[19] = " 0 ";
   auto file = ScheduleFile::Parse(ScheduleText(lines));
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->range, -3);
+  EXPECT_EQ(file->range, 0);
 }
 
-// A reply is a schedule only as a whole; anything else is refused before it changes anything.
+// A reply that is not a schedule is refused before it changes anything.
 TEST(ScheduleFileTest, RepliesThatAreNotASchedule) {
-  auto with = [](std::size_t line, const char* text) {
-    ScheduleLines lines;
-    lines[line] = text;
-    return ScheduleText(lines);
-  };
-  const std::string good = ScheduleText({});
   std::string truncated;  // cut off in line 18
   for (std::size_t i = 0; i < 19; ++i)
     truncated += ScheduleLines{}[i] + (i < 18 ? "\n" : "");
+  ScheduleLines noDates;
+  for (std::size_t line : {1, 3, 5, 9, 11})
+    noDates[line] = "soon";
   struct Case {
     const char* what;
     std::string text;
@@ -97,28 +94,99 @@ TEST(ScheduleFileTest, RepliesThatAreNotASchedule) {
   const std::vector<Case> cases = {
       {"an empty reply", "", "it has 1 lines, not the 20 a schedule needs"},
       {"a missing line", truncated, "it has 19 lines, not the 20 a schedule needs"},
-      {"a missing last line after a line feed", truncated + "\n", "line 19 is not an integer"},
       {"a captive-portal page",
        "<!DOCTYPE html>\n<html>\n<head><title>Sign in to the network</title></head>\n<body>\n"
        "<form action=\"/login\">\n<input name=\"user\">\n</form>\n</body>\n</html>\n",
        "it has 10 lines, not the 20 a schedule needs"},
-      {"a long portal page", std::string(40, '\n'), "line 1 is not a date"},
-      {"line ends with carriage returns", WithCarriageReturns(good), "line 1 is not a date"},
-      {"a bad date", with(5, "32.01.2027 12:00:00"), "line 5 is not a date"},
-      {"a date in another form", with(9, "2027-01-13T23:59:59Z"), "line 9 is not a date"},
-      {"a number with a decimal comma", with(15, "1,12"), "line 15 is not a number"},
-      {"an endless number", with(13, "inf"), "line 13 is not a number"},
-      {"not a number", with(17, "nan"), "line 17 is not a number"},
-      {"a number too large for a float", with(13, "1e39"), "line 13 is not a number"},
-      {"an empty number", with(17, ""), "line 17 is not a number"},
-      {"a fraction for the range switch", with(19, "1.0"), "line 19 is not an integer"},
-      {"an integer too large", with(19, "4294967296"), "line 19 is not an integer"},
+      {"a long portal page", std::string(40, '\n'), "none of its end dates is a date"},
+      {"no end date at all", ScheduleText(noDates), "none of its end dates is a date"},
   };
   for (const Case& c : cases) {
     std::string problem;
     EXPECT_FALSE(ScheduleFile::Parse(c.text, &problem)) << c.what;
-    EXPECT_EQ(problem, c.problem) << c.what;
+    EXPECT_TRUE(problem.starts_with(c.problem)) << c.what << ": " << problem;
   }
+}
+
+// Inside a schedule one bad line spoils only its own value: a bad end date stops that event, a
+// number that does not parse or lies outside its plausible range is absent (its fallback holds).
+TEST(ScheduleFileTest, ABadLineSpoilsOnlyItsOwnValue) {
+  struct Case {
+    const char* what;
+    std::size_t line;
+    const char* text;
+    const char* problem;
+  };
+  const std::vector<Case> cases = {
+      {"a bad date", 5, "32.01.2027 12:00:00", "line 5 is not a date"},
+      {"a date in another form", 9, "2027-01-13T23:59:59Z", "line 9 is not a date"},
+      {"a number with a decimal comma", 15, "1,12", "line 15 is not a number"},
+      {"an endless number", 13, "inf", "line 13 is not a number"},
+      {"not a number", 17, "nan", "line 17 is not a number"},
+      {"a number too large for a float", 13, "1e39", "line 13 is not a number"},
+      {"an empty number", 17, "", "line 17 is not a number"},
+      {"a fraction for the range switch", 19, "1.0", "line 19 is not an integer"},
+      {"an integer too large", 19, "4294967296", "line 19 is not an integer"},
+      {"an income base that explodes", 13, "1000", "line 13 is outside its range"},
+      {"the largest float as income base", 13, "3.4e38", "line 13 is outside its range"},
+      {"an income base that shrinks", 13, "0.99", "line 13 is outside its range"},
+      {"a negative income base", 13, "-5", "line 13 is outside its range"},
+      {"a price base beyond 1.3", 15, "1.31", "line 15 is outside its range"},
+      {"a negative advert factor", 17, "-1e38", "line 17 is outside its range"},
+      {"an advert factor beyond 10", 17, "10.5", "line 17 is outside its range"},
+      {"a range switch of 2", 19, "2", "line 19 is outside its range"},
+      {"a negative range switch", 19, "-3", "line 19 is outside its range"},
+  };
+  const ScheduleFile good = *ScheduleFile::Parse(ScheduleText({}));
+  for (const Case& c : cases) {
+    ScheduleLines lines;
+    lines[c.line] = c.text;
+    std::string problem;
+    auto file = ScheduleFile::Parse(ScheduleText(lines), &problem);
+    ASSERT_TRUE(file) << c.what;
+    EXPECT_EQ(problem, c.problem) << c.what;
+    ScheduleFile expected = good;
+    switch (c.line) {
+      case 5:
+        expected.ends[2].reset();
+        expected.endTexts[2] = c.text;
+        break;
+      case 9:
+        expected.ends[3].reset();
+        expected.endTexts[3] = c.text;
+        break;
+      case 13:
+        expected.incomeGrowth.reset();
+        break;
+      case 15:
+        expected.priceGrowth.reset();
+        break;
+      case 17:
+        expected.advertMoney.reset();
+        break;
+      case 19:
+        expected.range.reset();
+        break;
+    }
+    EXPECT_EQ(file->endTexts, expected.endTexts) << c.what;
+    EXPECT_EQ(file->ends, expected.ends) << c.what;
+    EXPECT_EQ(file->incomeGrowth, expected.incomeGrowth) << c.what;
+    EXPECT_EQ(file->priceGrowth, expected.priceGrowth) << c.what;
+    EXPECT_EQ(file->advertMoney, expected.advertMoney) << c.what;
+    EXPECT_EQ(file->range, expected.range) << c.what;
+    EXPECT_EQ(file->pvpOn, expected.pvpOn) << c.what;
+  }
+}
+
+TEST(ScheduleFileTest, CarriageReturnLineEndsReadLikeLineFeeds) {
+  auto file = ScheduleFile::Parse(WithCarriageReturns(ScheduleText({})));
+  ASSERT_TRUE(file);
+  const ScheduleFile good = *ScheduleFile::Parse(ScheduleText({}));
+  EXPECT_EQ(file->endTexts, good.endTexts);
+  EXPECT_EQ(file->ends, good.ends);
+  EXPECT_TRUE(file->pvpOn);
+  EXPECT_EQ(file->incomeGrowth, good.incomeGrowth);
+  EXPECT_EQ(file->range, good.range);
 }
 
 TEST(ScheduleFileTest, DatesHaveOneFormInTheGregorianCalendar) {
