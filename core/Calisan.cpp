@@ -12,6 +12,7 @@
 #include "core/TipSpawner.h"
 #include "core/insan.h"
 #include "core/insanUrunUi.h"
+#include "engine/math/Saturate.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/Animator.h"
@@ -302,7 +303,7 @@ void Calisan::Deliver(insan& customer) {
   if (engine::Random::Range(0, 10) >= 6) customer.FaceVer(true);
   const bool rental = station && station->Kiralama;
   if (!rental) {
-    customer.Kacparaborcumvar += UrununFiyati;
+    customer.Kacparaborcumvar = engine::Saturated(customer.Kacparaborcumvar + UrununFiyati);
     SetBool(customer._anim, "carry", true);
     engine::Object* slots = customer._UrunMesh.get();
     if (slots && customer.KacFarkliUrunAldim < slots->childCount()) {
@@ -328,7 +329,7 @@ void Calisan::Deliver(insan& customer) {
   if (rental) {
     // A rental is paid when handed over and gives no tip.
     AracKiralamaController::KiralamaHizmetVer(&customer);
-    GameManager::Para += UrununFiyati;
+    GameManager::AddMoney(UrununFiyati);
     if (SoundManager::instance)
       SoundManager::instance->SahneSounds(transform().position(), {SoundManager::_kasiyer});
   } else {
@@ -337,7 +338,7 @@ void Calisan::Deliver(insan& customer) {
       customer.GO(first->genelkasabolgesi->transform().position());
     const int divisor = engine::Random::Range(kTipDivisorMin, kTipDivisorEnd);
     const double tip = UrununFiyati / divisor;
-    GameManager::Para += tip;
+    GameManager::AddMoney(tip);
     TipSpawner::MesajVer(customer.transform().position(), tip);
   }
   if (_paraEffBireysel) {

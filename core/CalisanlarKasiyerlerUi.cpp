@@ -103,7 +103,7 @@ void CalisanlarKasiyerlerUi::CalisaniseAl() {
   // The hire is saved with the money it cost.
   engine::SaveFile().Batch([] {
     engine::SaveFile().Set("CalisanManagerSayisi", GM::CalisanManagerSayisi);
-    engine::SaveFile().Set("Para", engine::FormatDouble(GM::Para));
+    GM::SavePara();
   });
   GetText();
   CalisanManager::OpenCalisan();
@@ -117,7 +117,7 @@ void CalisanlarKasiyerlerUi::KasiyeriseAl() {
   // The desk is saved with the money it cost.
   engine::SaveFile().Batch([] {
     engine::SaveFile().Set("KasaSayisi", GM::KasaSayisi);
-    engine::SaveFile().Set("Para", engine::FormatDouble(GM::Para));
+    GM::SavePara();
   });
   GetText();
   CalisanManager::OpenKasiyer();

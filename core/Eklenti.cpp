@@ -6,9 +6,11 @@
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "core/MusteriHizmetleri.h"
+#include "core/SaveReads.h"
 #include "core/StationFormulas.h"
 #include "core/Tezgah.h"
 #include "core/UpgradeUi.h"
+#include "engine/math/Saturate.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Camera.h"
 #include "events/ChallangeEventManager.h"
@@ -39,7 +41,7 @@ double Eklenti::KazandirdigiPara(bool elinde) {
                                    GameManager::EklentiKazancDegisken, GameManager::StageKac,
                                    GameManager::Kart_KazancArtisi);
   if (elinde) return GameManager::GenelKazancEkliProfit(base);
-  return Promoted() ? base * 2 : base;
+  return Promoted() ? engine::Saturated(base * 2) : base;
 }
 
 double Eklenti::Fiyat() const {
@@ -88,11 +90,13 @@ engine::Routine Eklenti::Baslangic() {
   EklentiNumarasi = index;
   gameObject()->set_name(icon);
   _langname = Lang::GetText(icon);
-  upgradeSayisi = SaveFile().Load<int>(Key("EklentiUpgradeSayisi"), 0);
-  milestone = SaveFile().Load<int>(Key("EklentiMilestoneSayisi"), 0);
-  SiradakiMileStone = SaveFile().Load<int>(Key("EklentiSiradakiMileStone"), 10);
+  // Levels beyond the highest are clamped to it (a damaged file could hold anything).
+  upgradeSayisi = save_reads::IntInRange(Key("EklentiUpgradeSayisi"), 0, 0, sf::kHighestLevel);
+  milestone = save_reads::IntInRange(Key("EklentiMilestoneSayisi"), 0, 0, sf::kHighestLevel);
+  SiradakiMileStone = save_reads::IntInRange(Key("EklentiSiradakiMileStone"), 10, 0,
+                                             sf::kHighestLevel + sf::MilestoneStep(milestone));
   if (SaveFile().Exists(Key("EklentiCooldown"))) {
-    CooldownUpgradeSayisi = SaveFile().Load<int>(Key("EklentiCooldown"), 0);
+    CooldownUpgradeSayisi = save_reads::IntInRange(Key("EklentiCooldown"), 0, 0, sf::kHighestLevel);
   } else {
     CooldownUpgradeSayisi = 0;
     SaveFile().Set(Key("EklentiCooldown"), 0);
@@ -145,7 +149,7 @@ void Eklenti::BuyThisEklenti() {
   // The build and the money it cost reach the save file together.
   SaveFile().Batch([this] {
     SaveFile().Set(Key("EklentiKuruldu"), true);
-    SaveFile().Set("Para", engine::FormatDouble(GameManager::Para));
+    GameManager::SavePara();
   });
   TezgahAyarla();
   ShowBuilt();
@@ -157,6 +161,7 @@ void Eklenti::UpgradeEklenti() {
   CameraHandler::lokasyonclicktimer = 0;
   GameManager::Para -= price;
   ++upgradeSayisi;
+  levelsUnsaved = true;
   ChallangeEventManager::EkleEventValue(RadarTaskKind::Event_AlanUpgradeEt, 1);
   if (_anim) _anim->Play("Base Layer.TezgahTiklandi");
 }
@@ -167,6 +172,7 @@ void Eklenti::UpgradeCooldown() {
   CameraHandler::lokasyonclicktimer = 0;
   GameManager::Para -= price;
   ++CooldownUpgradeSayisi;
+  levelsUnsaved = true;
   if (_anim) _anim->Play("Base Layer.TezgahTiklandi");
 }
 
@@ -186,14 +192,18 @@ void Eklenti::MileStoneAtla() {
 }
 
 void Eklenti::Saveit() {
-  // The levels are saved with the money that paid for them.
   SaveFile().Batch([this] {
-    SaveFile().Set(Key("EklentiUpgradeSayisi"), upgradeSayisi);
-    SaveFile().Set(Key("EklentiMilestoneSayisi"), milestone);
-    SaveFile().Set(Key("EklentiSiradakiMileStone"), SiradakiMileStone);
-    SaveFile().Set(Key("EklentiCooldown"), CooldownUpgradeSayisi);
-    SaveFile().Set("Para", engine::FormatDouble(GameManager::Para));
+    WriteLevels();
+    GameManager::SavePara();
   });
+}
+
+void Eklenti::WriteLevels() {
+  SaveFile().Set(Key("EklentiUpgradeSayisi"), upgradeSayisi);
+  SaveFile().Set(Key("EklentiMilestoneSayisi"), milestone);
+  SaveFile().Set(Key("EklentiSiradakiMileStone"), SiradakiMileStone);
+  SaveFile().Set(Key("EklentiCooldown"), CooldownUpgradeSayisi);
+  levelsUnsaved = false;
 }
 
 void Eklenti::TezgahAyarla() {

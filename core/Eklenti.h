@@ -46,6 +46,8 @@ class Eklenti : public engine::Component, public engine::WorldPointerHandler {
   engine::Handle<engine::Object> _kiralamaysaOffice;
   bool tiklanmayiKitle = false;
   float BaslangicCooldown = 0;
+  // Levels bought since the station's keys were last written.
+  bool levelsUnsaved = false;
 
   // The value of one sale (`elinde`: what an employee hands over) or the value shown on pages.
   double KazandirdigiPara(bool elinde);
@@ -63,7 +65,10 @@ class Eklenti : public engine::Component, public engine::WorldPointerHandler {
   void UpgradeCooldown();
   void MilestoneEvolve();
   void MileStoneAtla();
+  // Saves the levels with the money that paid for them.
   void Saveit();
+  // Writes the four level keys (inside the caller's transaction).
+  void WriteLevels();
 
   void TezgahAyarla();
   void TezgahKapat();

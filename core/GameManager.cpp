@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/StationFormulas.h"
 #include "core/insan.h"
+#include "engine/math/Saturate.h"
 #include "engine/nav/NavSurface.h"
 #include "events/ChallangeEventManager.h"
 #include "monetization/ExtraCashSupport.h"
@@ -99,10 +100,12 @@ void GameManager::GetTotalData() {
     for (const auto& handle : *list) {
       Eklenti* station = handle.get();
       if (!station) continue;
-      toplamsaniyelikkazanc += station_formulas::IncomePerSecond(station->KazandirdigiPara(true),
-                                                                 station->Cooldown(false, 0));
-      toplamsaniyelikupgharcamasi +=
-          station_formulas::UpgradeSpendPerSecond(station->Fiyat(), list->size());
+      toplamsaniyelikkazanc = engine::Saturated(
+          toplamsaniyelikkazanc + station_formulas::IncomePerSecond(station->KazandirdigiPara(true),
+                                                                    station->Cooldown(false, 0)));
+      toplamsaniyelikupgharcamasi =
+          engine::Saturated(toplamsaniyelikupgharcamasi + station_formulas::UpgradeSpendPerSecond(
+                                                              station->Fiyat(), list->size()));
     }
   }
 }
@@ -232,10 +235,29 @@ void GameManager::ChallangeEventSaver() {
   }
 }
 
+void GameManager::AddMoney(double amount) {
+  Para = engine::Saturated(Para + amount);
+}
+
+// The station page and the cash desks save a run of upgrades a moment after its last one; the
+// money those upgrades cost must never reach the file without them.
+void GameManager::SavePara() {
+  SaveFile().Batch([] {
+    for (const auto& handle : MusteriHizmetleri::OyundakiTumUrunler) {
+      if (Eklenti* station = handle.get(); station && station->levelsUnsaved)
+        station->WriteLevels();
+    }
+    for (const auto& handle : kasiyerler) {
+      if (KasiyerCalistir* desk = handle.get(); desk && desk->saved) desk->WriteLevel();
+    }
+    SaveFile().SetDecimal("Para", Para);
+  });
+}
+
 void GameManager::SaveRunningBusiness() {
   SaveFile().Set("timesavedOffline", engine::UtcNow().ToIso8601());
-  SaveFile().Set("SaniyelikToplamKazancPara", engine::FormatDouble(toplamsaniyelikkazanc));
-  SaveFile().Set("Para", engine::FormatDouble(Para));
+  SaveFile().SetDecimal("SaniyelikToplamKazancPara", toplamsaniyelikkazanc);
+  SavePara();
   SaveFile().Set("ToplamSatisSayisi", YapilanToplamSatis);
   SaveFile().Set("saatlikOdulSaniyeToplam", SaatlikHediye::totalSecondsSpentInGame);
 }

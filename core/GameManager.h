@@ -159,6 +159,10 @@ class GameManager : public engine::Component {
   static double GenelKazancEkliProfit(double para);
   // The per-second income and upgrade-spend estimates over the stations of the zone.
   static void GetTotalData();
+  // Credits money; the wallet saturates at the largest finite amount.
+  static void AddMoney(double amount);
+  // Saves "Para" in one transaction with every bought station and desk level not saved yet.
+  static void SavePara();
 
   // Puts every static back to its process-start value.
   static void ResetStatics();

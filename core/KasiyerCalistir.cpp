@@ -1,9 +1,11 @@
 #include "core/KasiyerCalistir.h"
 
 #include "core/GameManager.h"
+#include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
 #include "core/ShortScaleString.h"
 #include "core/SoundManager.h"
+#include "core/StaffFormulas.h"
 #include "core/TextSpawner.h"
 #include "core/insan.h"
 #include "engine/nav/NavAgent.h"
@@ -34,7 +36,8 @@ std::string KeyOf(const engine::Object& desk) {
 
 void KasiyerCalistir::Start() {
   const std::string key = KeyOf(*gameObject());
-  if (engine::SaveFile().Exists(key)) upgsayisi = engine::SaveFile().Load<int>(key, upgsayisi);
+  if (engine::SaveFile().Exists(key))
+    upgsayisi = save_reads::IntInRange(key, upgsayisi, 1, staff_formulas::kMostDeskLevel);
   if (_sliderkasa) _sliderkasa->gameObject()->SetActive(false);
   dolu = false;
   aktifsira = 0;
@@ -108,9 +111,15 @@ void KasiyerCalistir::KasiyerFiyatYansit(double fiyat) {
 
 void KasiyerCalistir::Saveit() {
   engine::SaveFile().Batch([this] {
-    engine::SaveFile().Set(KeyOf(*gameObject()), upgsayisi);
-    engine::SaveFile().Set("Para", engine::FormatDouble(GameManager::Para));
+    WriteLevel();
+    GameManager::SavePara();
   });
+}
+
+void KasiyerCalistir::WriteLevel() {
+  engine::SaveFile().Set(KeyOf(*gameObject()), upgsayisi);
+  saved = false;
+  timesave = 0;
 }
 
 void KasiyerCalistir::SetAnims(bool working) {
@@ -173,7 +182,7 @@ void KasiyerCalistir::Serve() {
 
 void KasiyerCalistir::Pay(::insan& customer) {
   const double bill = customer.Kacparaborcumvar;
-  GameManager::Para += bill;
+  GameManager::AddMoney(bill);
   KasiyerFiyatYansit(bill);
   if (SoundManager::instance)
     SoundManager::instance->SahneSounds(transform().position(), {SoundManager::_kasiyer});

@@ -57,6 +57,8 @@ class KasiyerCalistir : public engine::Component {
   void KasiyerFiyatYansit(double fiyat);
   // Saves the level with the money that paid for it.
   void Saveit();
+  // Writes the level key (inside the caller's transaction); no save is pending after it.
+  void WriteLevel();
 
   void Start() override;
   void Update() override;

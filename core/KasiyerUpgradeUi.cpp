@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/KasiyerCalistir.h"
 #include "core/Lang.h"
+#include "core/SaveReads.h"
 #include "core/ShortScaleString.h"
 #include "core/SoundManager.h"
 #include "core/StaffFormulas.h"
@@ -54,7 +55,7 @@ void KasiyerUpgradeUi::Start() {
   }
   const std::string key = "upgKasiyer" + std::to_string(index);
   if (auto saved = engine::SaveFile().TryLoad<int>(key)) {
-    desk->upgsayisi = *saved;
+    desk->upgsayisi = save_reads::InRange(key, *saved, kFirstLevel, sf::kMostDeskLevel);
   } else {
     engine::SaveFile().Set(key, kFirstLevel);
     desk->upgsayisi = kFirstLevel;

@@ -3,6 +3,7 @@
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
 #include "core/ParkyeriController.h"
+#include "core/StationFormulas.h"
 #include "services/RateEnabler.h"
 
 void LevelManager::Start() {
@@ -20,7 +21,7 @@ engine::Routine LevelManager::ZoneStart() {
   GameManager::EklentiCooldownDegisken = EklentiCooldownDegisken;
   GameManager::StageKac = StageKacaBagli;
   GameManager::Bolumismi = Bolumismi;
-  GameManager::MaksimumUpgradeSayisi = 2000;
+  GameManager::MaksimumUpgradeSayisi = station_formulas::kHighestLevel;
 
   co_await engine::WaitSeconds(0.5);
 

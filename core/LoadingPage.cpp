@@ -1,9 +1,14 @@
 #include "core/LoadingPage.h"
 
+#include <limits>
+
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
 #include "core/Lang.h"
+#include "core/SaveReads.h"
+#include "core/ShopFloorFormulas.h"
 #include "core/SoundManager.h"
+#include "core/StaffFormulas.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
 #include "events/MerdivenEventManager.h"
@@ -16,6 +21,11 @@
 
 using engine::SaveFile;
 using engine::SystemLanguage;
+using save_reads::Count;
+using save_reads::InRange;
+using save_reads::kMostCount;
+using save_reads::Required;
+using save_reads::RequiredDecimal;
 
 namespace {
 
@@ -37,25 +47,15 @@ std::array<PermanentKey, 8> PermanentKeys() {
   }};
 }
 
-// A key the load reads without a fallback. Every save this game writes holds it; a damaged or
-// foreign file may not, and then the first-run value stands in (the file is left as it is).
-template <class T>
-T Required(std::string_view key, T firstRun) {
-  if (auto v = SaveFile().TryLoad<T>(key)) return *v;
-  engine::Log::Warning("save key \"" + std::string(key) +
-                       "\" is missing or unreadable; using its first-run value");
-  return firstRun;
-}
-
-double RequiredDecimal(std::string_view key, double firstRun) {
-  auto text = SaveFile().TryLoad<std::string>(key);
-  if (text) {
-    if (auto v = engine::ParseDouble(*text)) return *v;
+// Writes only the keys that are missing: a save that lost its first-run marker keeps every value
+// it still holds.
+struct FirstRunValues {
+  engine::SaveStore& file;
+  template <class T>
+  void Set(std::string_view key, T value) {
+    if (!file.Exists(key)) file.Set(key, std::move(value));
   }
-  engine::Log::Warning("save key \"" + std::string(key) +
-                       "\" is missing or not a number; using its first-run value");
-  return firstRun;
-}
+};
 
 std::string Now() {
   return engine::UtcNow().ToIso8601();
@@ -99,9 +99,9 @@ void LoadingPage::Diller() {
 
 void LoadingPage::SetData() {
   using engine::TimeSpan;
-  auto& f = SaveFile();
-  f.Batch([&] {
-    Diller();
+  FirstRunValues f{SaveFile()};
+  SaveFile().Batch([&] {
+    if (!SaveFile().Exists("Language")) Diller();
     f.Set("ilkgiris", 1);
     f.Set("Para", "1000");
     f.Set("CRYSTAL", 0);
@@ -170,32 +170,39 @@ void LoadingPage::GetData() {
   using GM = GameManager;
   auto& f = SaveFile();
   f.Batch([&] {
-    GM::Para = RequiredDecimal("Para", 1000);
-    GM::Crystal = Required("CRYSTAL", 0);
-    GM::Mcoin = f.Load("Mcoin", 0);
-    GM::Rozetcoin = f.Load("Rozetcoin", 0);
-    GM::ReklamKuponu = f.Load("ReklamKuponu", 0);
-    GM::LootHakki = f.Load("LootHakki", 0);
+    GM::Para =
+        InRange("Para", RequiredDecimal("Para", 1000), 0.0, std::numeric_limits<double>::max());
+    GM::Crystal = InRange("CRYSTAL", Required("CRYSTAL", 0), 0, kMostCount);
+    GM::Mcoin = Count("Mcoin", 0);
+    GM::Rozetcoin = Count("Rozetcoin", 0);
+    GM::ReklamKuponu = Count("ReklamKuponu", 0);
+    GM::LootHakki = Count("LootHakki", 0);
     if (f.Exists("OperasyonBileti")) {
-      GM::OperasyonBileti(f.Load("OperasyonBileti", 0));
+      GM::OperasyonBileti(Count("OperasyonBileti", 0));
     } else {
       f.Set("OperasyonBileti", 3);
       GM::OperasyonBileti(3);
     }
-    GM::Token_2xEarningAdet = f.Load("Token_2xEarningAdet", 0);
-    GM::Token_5xEarningAdet = f.Load("Token_5xEarningAdet", 0);
-    GM::Token_ProccesAdet = f.Load("Token_ProccesAdet", 0);
-    GM::Token_TopluParaAdet = f.Load("Token_TopluParaAdet", 0);
+    GM::Token_2xEarningAdet = Count("Token_2xEarningAdet", 0);
+    GM::Token_5xEarningAdet = Count("Token_5xEarningAdet", 0);
+    GM::Token_ProccesAdet = Count("Token_ProccesAdet", 0);
+    GM::Token_TopluParaAdet = Count("Token_TopluParaAdet", 0);
 
-    GM::CalisanManagerSayisi = Required("CalisanManagerSayisi", 1);
+    GM::CalisanManagerSayisi =
+        InRange("CalisanManagerSayisi", Required("CalisanManagerSayisi", 1), 0, kMostCount);
     GM::CalisanKosuHizi = Required("CalisanKosuHizi", 0.0f);
-    GM::KasaSayisi = Required("KasaSayisi", 1);
-    GM::OtobusGelmeSaniyesi = Required("OtobusGelmeSaniyesi", 60.0f);
-    GM::ParkYeriSayisi = f.Load("ParkYeriSayisi", 0);
-    GM::YapilanToplamSatis = f.Load("ToplamSatisSayisi", 0);
-    GM::ToplamOrderSayisi = f.Load("ToplamOrderSayisi", 0);
-    GM::KazanilanOperasyonSayisi = f.Load("SimdiyeKadarTutulanBalik", 1);
-    GM::OperasyonPremium = f.Load("OperasyonPremium", 1);
+    GM::KasaSayisi =
+        InRange("KasaSayisi", Required("KasaSayisi", 1), 1, staff_formulas::kMostDesks);
+    GM::OtobusGelmeSaniyesi =
+        InRange("OtobusGelmeSaniyesi", Required("OtobusGelmeSaniyesi", 60.0f),
+                shop_floor_formulas::kFastestBusSeconds - shop_floor_formulas::kBusUpgradeStep,
+                shop_floor_formulas::kFirstBusSeconds);
+    GM::ParkYeriSayisi =
+        save_reads::IntInRange("ParkYeriSayisi", 0, 0, shop_floor_formulas::kMaxParkingPlaces);
+    GM::YapilanToplamSatis = Count("ToplamSatisSayisi", 0);
+    GM::ToplamOrderSayisi = Count("ToplamOrderSayisi", 0);
+    GM::KazanilanOperasyonSayisi = Count("SimdiyeKadarTutulanBalik", 1);
+    GM::OperasyonPremium = Count("OperasyonPremium", 1);
 
     GM::KazancBooster = f.Load("EarnBoosted", 0.0f);
     GM::SpeedBooster = f.Load("SpeedBooster", 0.0f);
@@ -208,15 +215,14 @@ void LoadingPage::GetData() {
       GM::PlayerOperasyonUniqueid = f.Load("PlayerOperasyonUniqueid", GM::PlayerOperasyonUniqueid);
     }
     if (f.Exists("Playername")) GM::Playername = f.Load("Playername", GM::Playername);
-    GM::Reputation(f.Load("Reputation", 1000));
+    GM::Reputation(Count("Reputation", 1000));
     GM::agegectim = false;
 
-    GM::Chest_Normal = Required("ChestNormal", 0);
-    GM::Chest_Golden = Required("ChestGolden", 0);
-    for (int i = 0; i < 4; ++i) {
-      GM::KartChest[static_cast<std::size_t>(i)] = f.Load("KartChest" + std::to_string(i), 0);
-    }
-    GM::EventChest = f.Load("EventChest", 0);
+    GM::Chest_Normal = InRange("ChestNormal", Required("ChestNormal", 0), 0, kMostCount);
+    GM::Chest_Golden = InRange("ChestGolden", Required("ChestGolden", 0), 0, kMostCount);
+    for (int i = 0; i < 4; ++i)
+      GM::KartChest[static_cast<std::size_t>(i)] = Count("KartChest" + std::to_string(i), 0);
+    GM::EventChest = Count("EventChest", 0);
 
     GM::Language =
         Required("Language", LanguageCode(engine::Runtime::Current().systemInfo().language()));
@@ -230,8 +236,10 @@ void LoadingPage::GetData() {
     for (const auto& p : PermanentKeys())
       *p.field = Required(p.key, 0.0f);
 
-    GM::BankadaBirikenCrystal = Required("BankadaBirikenCrystal", 0);
-    ShopUi::normalchestreklamhakki = Required("normalchestreklamhakki", 3);
+    GM::BankadaBirikenCrystal =
+        InRange("BankadaBirikenCrystal", Required("BankadaBirikenCrystal", 0), 0, kMostCount);
+    ShopUi::normalchestreklamhakki =
+        InRange("normalchestreklamhakki", Required("normalchestreklamhakki", 3), 0, kMostCount);
     GM::PromosyonluUrunNumarasi = Required("Promosyon", -1);
     GM::BulunduguBolum = Required("BulundugumBolum", 1);
     Promosyon::PromosyonluUrunKendiNumarasi = f.Load("PromosyonluUrunKendiNumarasi", -1);
@@ -249,17 +257,19 @@ void LoadingPage::GetData() {
     GM::Rated = Required("Feedlendi", 0);
     if (f.Exists("Cloudacilmis")) MenuGeneralSettings::Cloudacilmistir = true;
 
-    auto counter = engine::ParseInt64(Required<std::string>("OynadigiTumZamanSaniyesi", "1"));
+    auto counter = engine::ParseInt64(Required("OynadigiTumZamanSaniyesi", std::string("1")));
     if (!counter) engine::Log::Warning("the play counter does not parse; starting again from 1");
-    VornikCloud::OynadigiTumZamanSaniyesi = counter.value_or(1);
+    VornikCloud::OynadigiTumZamanSaniyesi =
+        InRange("OynadigiTumZamanSaniyesi", counter.value_or(1), save_reads::kLowestPlayCounter,
+                save_reads::kHighestPlayCounter);
   });
 }
 
 void LoadingPage::Events() {
   auto& f = SaveFile();
-  ConquestEvent::ConquestKazanilanSavas = f.Load("ConquestKazanilanSavas", 0);
-  ConquestEvent::ConquestMedal = f.Load("ConquestMedal", 0);
-  ConquestEvent::TamamlananConquest = f.Load("TamamlananConquest", 0);
+  ConquestEvent::ConquestKazanilanSavas = Count("ConquestKazanilanSavas", 0);
+  ConquestEvent::ConquestMedal = Count("ConquestMedal", 0);
+  ConquestEvent::TamamlananConquest = Count("TamamlananConquest", 0);
 
   if (!f.Exists("samurayalindi")) f.Set("samurayalindi", 0);
   for (const char* key : {"conquesteventtimesaved", "radareventtimesaved", "merdiveneventtimesaved",
@@ -269,10 +279,10 @@ void LoadingPage::Events() {
 
   using CEM = ChallangeEventManager;
   if (f.Exists("ChallangeEventTamamlanan")) {
-    CEM::Event_Materyali = f.Load("ChallangeEventEvent_Materyali", 0);
+    CEM::Event_Materyali = Count("ChallangeEventEvent_Materyali", 0);
     for (auto c : CEM::TaskCounters())
-      *c.value = f.Load(c.key, 0);
-    CEM::Event_ListOdulKacta = f.Load("ChallangeEventTamamlanan", 0);
+      *c.value = Count(c.key, 0);
+    CEM::Event_ListOdulKacta = Count("ChallangeEventTamamlanan", 0);
   } else {
     f.Set("ChallangeEventEvent_Materyali", CEM::Event_Materyali);
     for (auto c : CEM::TaskCounters())
@@ -280,17 +290,17 @@ void LoadingPage::Events() {
     f.Set("ChallangeEventTamamlanan", 0);
   }
 
-  MerdivenEventManager::MerdivenMateryali = f.Load("MerdivenMateryali", 0);
-  MerdivenEventManager::MerdivenSeviyesi = f.Load("MerdivenSeviyesi", 0);
-  MerdivenEventManager::upgsayisi = f.Load("MedivenEventExpSayisi", 0);
-  MerdivenEventManager::OdulKacaKadarToplandi = f.Load("MerdivenEventKacta", 0);
-  MerdivenEventManager::MerdivenEventTamamlandi = f.Load("MerdivenEventTamamlandi", 0);
+  MerdivenEventManager::MerdivenMateryali = Count("MerdivenMateryali", 0);
+  MerdivenEventManager::MerdivenSeviyesi = Count("MerdivenSeviyesi", 0);
+  MerdivenEventManager::upgsayisi = Count("MedivenEventExpSayisi", 0);
+  MerdivenEventManager::OdulKacaKadarToplandi = Count("MerdivenEventKacta", 0);
+  MerdivenEventManager::MerdivenEventTamamlandi = Count("MerdivenEventTamamlandi", 0);
 
-  PoliceEventManager::PoliceMateryali = f.Load("PoliceMateryali", 0);
-  PoliceEventManager::PoliceSeviyesi = f.Load("PoliceSeviyesi", 0);
-  PoliceEventManager::upgsayisi = f.Load("PoliceEventExpSayisi", 0);
-  PoliceEventManager::OdulKacaKadarToplandi = f.Load("PoliceEventKacta", 0);
-  PoliceEventManager::PoliceEventTamamlandi = f.Load("PoliceEventTamamlandi", 0);
+  PoliceEventManager::PoliceMateryali = Count("PoliceMateryali", 0);
+  PoliceEventManager::PoliceSeviyesi = Count("PoliceSeviyesi", 0);
+  PoliceEventManager::upgsayisi = Count("PoliceEventExpSayisi", 0);
+  PoliceEventManager::OdulKacaKadarToplandi = Count("PoliceEventKacta", 0);
+  PoliceEventManager::PoliceEventTamamlandi = Count("PoliceEventTamamlandi", 0);
 
   // An unreadable window start counts as none: a new window starts now.
   std::optional<engine::DateTime> window;

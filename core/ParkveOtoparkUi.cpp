@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "core/ParkyeriController.h"
+#include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
 #include "core/ShortScaleString.h"
 #include "core/SoundManager.h"
@@ -49,7 +50,7 @@ int ParkveOtoparkUi::ParkingLimit() const {
 
 void ParkveOtoparkUi::Awake() {
   if (auto saved = SaveFile().TryLoad<int>("OtobusUpgradeSayisi")) {
-    upgOtobus = *saved;
+    upgOtobus = save_reads::InRange("OtobusUpgradeSayisi", *saved, 1, sff::kMostBusUpgrades);
   } else {
     upgOtobus = 1;
     SaveFile().Set("OtobusUpgradeSayisi", 1);
@@ -103,7 +104,7 @@ void ParkveOtoparkUi::OtoparkUpgrade() {
   // The place is saved with the money it cost.
   SaveFile().Batch([] {
     SaveFile().Set("ParkYeriSayisi", GameManager::ParkYeriSayisi);
-    SaveFile().Set("Para", engine::FormatDouble(GameManager::Para));
+    GameManager::SavePara();
   });
   GetData();
   if (_parkcontroller) _parkcontroller->ParkYeriAc();
@@ -124,7 +125,7 @@ void ParkveOtoparkUi::OtobusUpgrade() {
   SaveFile().Batch([upgrades] {
     SaveFile().Set("OtobusGelmeSaniyesi", GameManager::OtobusGelmeSaniyesi);
     SaveFile().Set("OtobusUpgradeSayisi", upgrades);
-    SaveFile().Set("Para", engine::FormatDouble(GameManager::Para));
+    GameManager::SavePara();
   });
   GetData();
   Play(_otobusbtnparticle);

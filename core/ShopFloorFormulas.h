@@ -8,10 +8,16 @@ namespace shop_floor_formulas {
 
 // The most parking places a zone may offer.
 inline constexpr int kMaxParkingPlaces = 120;
+// A new shop's bus interval in seconds.
+inline constexpr float kFirstBusSeconds = 60.f;
 // The bus is made faster only while its interval is above this many seconds.
 inline constexpr float kFastestBusSeconds = 10.f;
 // Seconds one bus upgrade takes off the interval.
 inline constexpr float kBusUpgradeStep = 0.2f;
+// The bus upgrades a shop can buy, counted from 1 as the save counts them: one more than the
+// steps from the first interval down to the fastest.
+inline constexpr int kMostBusUpgrades =
+    1 + static_cast<int>((kFirstBusSeconds - kFastestBusSeconds) / kBusUpgradeStep) + 1;
 
 // Price of the next parking place with `places` bought: (1.27^(2p) · p + 1) · 20.
 double ParkingPrice(int places);

@@ -11,6 +11,9 @@ namespace staff_formulas {
 inline constexpr int kMostDesks = 4;
 // A desk is trained only while its service time is above this many seconds.
 inline constexpr float kFastestDeskSeconds = 0.7f;
+// The highest speed level a desk reaches: the first level whose untrained-for service time,
+// 15 - 0.2 x level, is no longer above the fastest.
+inline constexpr int kMostDeskLevel = 72;
 
 // Price of the next employee with `hired` employees: (2.31^(2n) + 1) · 540, whatever the age.
 double EmployeePrice(int hired);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/TavkPow.h"
+#include "engine/math/Saturate.h"
 
 namespace station_formulas {
 
@@ -19,8 +20,8 @@ int PowerOfTwoFactor(int m) {
 }
 
 double SaleBase(double B, int n, int m, float K, int stageKac, float kartKazanc) {
-  return (B + B * TavkPow::Pow(static_cast<double>(K), n) + n) * stageKac * PowerOfTwoFactor(m) *
-         static_cast<double>(kartKazanc);
+  return engine::Saturated((B + B * TavkPow::Pow(static_cast<double>(K), n) + n) * stageKac *
+                           PowerOfTwoFactor(m) * static_cast<double>(kartKazanc));
 }
 
 float BoosterFactor(const SaleBoosts& b) {
@@ -30,19 +31,19 @@ float BoosterFactor(const SaleBoosts& b) {
 
 double SaleMultiplier(const SaleBoosts& b, double v) {
   const double f = BoosterFactor(b);
-  return f * (v + v * b.kafalik / 100 + v * b.gogusluk / 100 + v * b.ellik / 100 +
-              static_cast<double>(b.vippack) * v * 0.5);
+  return engine::Saturated(f * (v + v * b.kafalik / 100 + v * b.gogusluk / 100 + v * b.ellik / 100 +
+                                static_cast<double>(b.vippack) * v * 0.5));
 }
 
 double LevelPrice(double B, int n, float H) {
   const double k = 0.2f;
-  return k * B + k * B * TavkPow::Pow(static_cast<double>(H), n) + n;
+  return engine::Saturated(k * B + k * B * TavkPow::Pow(static_cast<double>(H), n) + n);
 }
 
 double SpeedPrice(double C, int s, float D) {
   const std::int64_t square = static_cast<std::int64_t>(s) * s;
   const int exponent = static_cast<int>(std::min<std::int64_t>(square, INT_MAX));
-  return C + C * TavkPow::Pow(static_cast<double>(D), exponent) + s;
+  return engine::Saturated(C + C * TavkPow::Pow(static_cast<double>(D), exponent) + s);
 }
 
 float BaseCooldown(bool rental, int number) {
@@ -62,11 +63,11 @@ float PreparationTime(const PreparationInputs& in) {
 }
 
 double IncomePerSecond(double saleValue, float cooldown) {
-  return saleValue / static_cast<double>(cooldown + 10.f) / 6;
+  return engine::Saturated(saleValue / static_cast<double>(cooldown + 10.f) / 6);
 }
 
 double UpgradeSpendPerSecond(double levelPrice, std::size_t stationsInList) {
-  return levelPrice / static_cast<double>(stationsInList) / 7;
+  return engine::Saturated(levelPrice / static_cast<double>(stationsInList) / 7);
 }
 
 }  // namespace station_formulas

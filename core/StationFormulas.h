@@ -9,6 +9,9 @@
 // preparation times in single precision.
 namespace station_formulas {
 
+// A station's highest level, and the highest speed level a save may hold.
+inline constexpr int kHighestLevel = 2000;
+
 // The length of milestone segment `index`: 10, 15, 25, then 50 for every later segment.
 int MilestoneStep(int index);
 

@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/text/NumberText.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -147,6 +149,18 @@ std::optional<SaveValue> DecodeColumn(sqlite3_stmt* st, int col, SaveType type) 
   return std::nullopt;
 }
 
+bool AllFinite(const SaveValue& v) {
+  if (const float* f = std::get_if<float>(&v)) return std::isfinite(*f);
+  if (const Records* records = std::get_if<Records>(&v)) {
+    for (const Record& r : *records) {
+      for (const auto& [name, field] : r) {
+        if (const double* d = std::get_if<double>(&field); d && !std::isfinite(*d)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 bool KnownType(int t) {
   return t >= 1 && t <= 8;
 }
@@ -222,14 +236,41 @@ void SaveStore::Close() {
   db_ = nullptr;
 }
 
-bool SaveStore::Exec(const char* sql) {
+bool SaveStore::Exec(const char* sql, std::string* problem) {
   char* err = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    Log::Error("save file " + path_.string() + ": " + (err ? err : "error") + " in " + sql);
+    const std::string why = err ? err : "error";
     sqlite3_free(err);
+    if (problem) {
+      *problem = why;
+    } else {
+      Log::Error("save file " + path_.string() + ": " + why + " in " + sql);
+    }
     return false;
   }
   return true;
+}
+
+// Opens the file for reading only, so that nothing is written to it before it has been checked.
+// A file in a folder that cannot be written may lack the write-ahead log's shared-memory file,
+// which a plain read-only open would have to create: then it is read as an unchanging file.
+sqlite3* SaveStore::OpenForReading(std::string* problem) const {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+          SQLITE_OK) {
+    return db;
+  }
+  *problem = db ? sqlite3_errmsg(db) : "out of memory";
+  sqlite3_close(db);
+  db = nullptr;
+  const std::string uri = "file:" + path_.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+      SQLITE_OK) {
+    return db;
+  }
+  sqlite3_close(db);
+  return nullptr;
 }
 
 void SaveStore::OpenExisting() {
@@ -238,20 +279,22 @@ void SaveStore::OpenExisting() {
   cache_.clear();
   if (!fs::exists(path_, ec)) return;
   report_.existed = true;
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    SetAside(std::string("cannot be opened (") + (db_ ? sqlite3_errmsg(db_) : "?") + ")");
+  std::string openProblem;
+  sqlite3* reader = OpenForReading(&openProblem);
+  if (!reader) {
+    SetAside("cannot be opened (" + openProblem + ")");
     return;
   }
-  std::string problem = CheckDatabase(db_, true);
+  std::string problem = CheckDatabase(reader, true);
   if (!problem.empty()) {
+    sqlite3_close(reader);
     SetAside(problem);
     return;
   }
-  if (!EnsureOpen()) {
-    SetAside("cannot be prepared for writing");
-    return;
-  }
-  ReloadCache();
+  ReadRows(reader);
+  sqlite3_close(reader);
+  // A file that reads is always played from, even when it cannot be written.
+  EnsureOpen();
 }
 
 bool SaveStore::EnsureOpen() {
@@ -261,28 +304,35 @@ bool SaveStore::EnsureOpen() {
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-      Log::Error("save file " + path_.string() +
-                 " cannot be created: " + (db_ ? sqlite3_errmsg(db_) : "?"));
-      Close();
+      Unwritable(db_ ? sqlite3_errmsg(db_) : "out of memory");
       return false;
     }
   }
   if (upsert_) return true;
   // The write-ahead log with normal syncing keeps a save to a few microseconds and survives a
   // crash of the game; only a power cut can lose the last moments.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec(kSchema) ||
-      !Exec(("PRAGMA user_version=" + std::to_string(kFormatVersion)).c_str())) {
-    Close();
-    return false;
-  }
-  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
+  std::string problem;
+  if (!Exec("PRAGMA journal_mode=WAL", &problem) || !Exec("PRAGMA synchronous=NORMAL", &problem) ||
+      !Exec(kSchema, &problem) ||
+      !Exec(("PRAGMA user_version=" + std::to_string(kFormatVersion)).c_str(), &problem) ||
+      sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
                          &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &remove_, nullptr) != SQLITE_OK) {
-    Log::Error(std::string("save file statements: ") + sqlite3_errmsg(db_));
-    Close();
+    if (problem.empty()) problem = sqlite3_errmsg(db_);
+    Unwritable(problem);
     return false;
   }
   return true;
+}
+
+// Said once: every later write stays in memory without a word, so a folder that cannot be
+// written does not fill the log.
+void SaveStore::Unwritable(const std::string& cause) {
+  Close();
+  writable_ = false;
+  report_.unwritable = cause;
+  Log::Error("save file " + path_.string() + " cannot be written (" + cause +
+             "); the game plays on, but progress is not saved");
 }
 
 void SaveStore::SetAside(const std::string& problem) {
@@ -294,8 +344,9 @@ void SaveStore::SetAside(const std::string& problem) {
   if (ec) {
     // Never write over a file we could not keep: this process plays without saving.
     writable_ = false;
-    Log::Error("save file " + path_.string() + " " + problem + " and cannot be moved aside (" +
-               ec.message() + "); nothing will be saved");
+    report_.unwritable = problem + " and cannot be moved aside (" + ec.message() + ")";
+    Log::Error("save file " + path_.string() + " " + report_.unwritable +
+               "; the game plays on, but progress is not saved");
     return;
   }
   for (const char* s : {"-wal", "-shm"}) {
@@ -307,11 +358,15 @@ void SaveStore::SetAside(const std::string& problem) {
 }
 
 void SaveStore::ReloadCache() {
+  if (db_) ReadRows(db_);
+}
+
+void SaveStore::ReadRows(sqlite3* db) {
   cache_.clear();
-  if (!db_) return;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
-    Log::Error(std::string("save file cannot be read: ") + sqlite3_errmsg(db_));
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
+    // A fresh, empty database has no table yet.
+    sqlite3_finalize(st);
     return;
   }
   int rc;
@@ -326,7 +381,7 @@ void SaveStore::ReloadCache() {
     auto type = static_cast<SaveType>(t);
     cache_[k] = Entry{type, DecodeColumn(st, 2, type)};
   }
-  if (rc != SQLITE_DONE) Log::Error(std::string("save file read stopped: ") + sqlite3_errmsg(db_));
+  if (rc != SQLITE_DONE) Log::Error(std::string("save file read stopped: ") + sqlite3_errmsg(db));
   sqlite3_finalize(st);
 }
 
@@ -402,6 +457,11 @@ void SaveStore::Put(std::string_view key, SaveValue value) {
     Log::Error("a save with an empty key was ignored");
     return;
   }
+  if (!AllFinite(value)) {
+    Log::Error("save key \"" + std::string(key) +
+               "\" was given a number that is not finite; the stored value is kept");
+    return;
+  }
   bool ok = WriteRow(key, value);
   if (!ok && batchDepth_ > 0) batchFailed_ = true;
   auto it = cache_.find(key);
@@ -411,6 +471,15 @@ void SaveStore::Put(std::string_view key, SaveValue value) {
   } else {
     it->second = Entry{t, std::move(value)};
   }
+}
+
+void SaveStore::SetDecimal(std::string_view key, double value) {
+  if (!std::isfinite(value)) {
+    Log::Error("save key \"" + std::string(key) +
+               "\" was given a number that is not finite; the stored value is kept");
+    return;
+  }
+  Put(key, SaveValue{FormatDouble(value)});
 }
 
 bool SaveStore::Exists(std::string_view key) const {

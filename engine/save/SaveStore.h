@@ -33,12 +33,16 @@ struct SaveOpenReport {
   bool existed = false;
   std::string problem;                 // empty when the file opened cleanly
   std::filesystem::path setAsidePath;  // where an unusable file was moved
+  // Why nothing can be written (a read-only file or folder, a data folder that is a file);
+  // empty while saving works. Reads go on from memory.
+  std::string unwritable;
 };
 
 // The typed key-value save file: an SQLite database with one row per key (its type and value)
 // and a format version in the database's user_version. Reads are served from memory; every
 // write is one transaction unless it runs inside Batch, which makes one transaction of all of it.
-// Writes that fail (disk full, file removed) are logged and kept in memory.
+// Writes that fail (disk full, file removed) are logged and kept in memory. A file that can be
+// read but not written is played from: the cause is said once and writes stay in memory.
 class SaveStore {
  public:
   static constexpr int kFormatVersion = 1;
@@ -63,6 +67,9 @@ class SaveStore {
   void Set(std::string_view key, IntList value) { Put(key, SaveValue{std::move(value)}); }
   void Set(std::string_view key, Records value) { Put(key, SaveValue{std::move(value)}); }
   void Put(std::string_view key, SaveValue value);
+  // A double as decimal text in its shortest round-trip form. A number that is not finite is
+  // never written: the stored value is kept and the attempt logged.
+  void SetDecimal(std::string_view key, double value);
 
   // Without a fallback: throws SaveError when the key is missing, of another type or unreadable.
   template <class T>
@@ -107,13 +114,17 @@ class SaveStore {
   const Entry* Find(std::string_view key) const;
   [[noreturn]] void Fail(std::string_view key, const std::string& why) const;
   void OpenExisting();
+  sqlite3* OpenForReading(std::string* problem) const;
   bool EnsureOpen();
+  void Unwritable(const std::string& cause);
   void Close();
   void SetAside(const std::string& problem);
-  bool Exec(const char* sql);
+  // Runs one statement; a failure is logged, or only described in `problem` when given.
+  bool Exec(const char* sql, std::string* problem = nullptr);
   bool WriteRow(std::string_view key, const SaveValue& v);
   bool DeleteRow(std::string_view key);
   void ReloadCache();
+  void ReadRows(sqlite3* db);
 
   std::filesystem::path path_;
   SaveOpenReport report_;
