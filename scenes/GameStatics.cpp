@@ -10,6 +10,7 @@
 #include "core/MusteriHizmetleri.h"
 #include "core/PageReferences.h"
 #include "core/ParkyeriController.h"
+#include "core/SaveNotice.h"
 #include "core/SoundManager.h"
 #include "core/TextSpawner.h"
 #include "core/TipSpawner.h"
@@ -39,6 +40,7 @@ void ResetGameStatics() {
   MusteriHizmetleri::ResetStatics();
   PageReferences::ResetStatics();
   ParkyeriController::ResetStatics();
+  SaveNotice::ResetStatics();
   SoundManager::ResetStatics();
   TextSpawner::ResetStatics();
   TipSpawner::ResetStatics();

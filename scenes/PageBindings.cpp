@@ -11,6 +11,7 @@
 #include "core/PageReferences.h"
 #include "core/ParkveOtoparkUi.h"
 #include "core/ParkyeriController.h"
+#include "core/SaveNotice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
@@ -156,6 +157,20 @@ void Guncellemeinfo(PageBinder& b, const PageTargets& t) {
   b.Bind("Panel/Title", Field(p, &PageReferences::_guncellemelazimtext, 0));
   b.Bind("Panel/Subtitle", Field(p, &PageReferences::_guncellemelazimtext, 1));
   Toggles(b, "Panel/CloseButton", "");
+}
+
+// The notice that the save file cannot be written. Its watcher sits on the pop-up canvas, which is
+// always active, and shows the page when the save file reports the problem.
+void SaveNoticePage(PageBinder& b, const PageTargets&) {
+  Object* root = b.Element("");
+  SaveNotice* notice = nullptr;
+  if (root && root->parent()) {
+    notice = root->parent()->AddComponent<SaveNotice>();
+    notice->_page = root;
+  }
+  b.Bind("Panel/Title", Field(notice, &SaveNotice::_title));
+  b.Bind("Panel/Subtitle", Field(notice, &SaveNotice::_text));
+  b.OnClick("Panel/CloseButton", [notice] { notice->Close(); });
 }
 
 // A page whose own Part comes later: an empty page that closes as every registry page does.
@@ -311,6 +326,7 @@ const std::vector<PageUse>& PageUses() {
       {"KaynakYok", S::Main, "PopupCanvas", &KaynakYok},
       {"Guncellemeinfo", S::Main, "PopupCanvas", &Guncellemeinfo},
       {"ExtraCash", S::Main, "PopupCanvas", &station_pages::ExtraCash},
+      {"SaveNotice", S::Main, "PopupCanvas", &SaveNoticePage},
       {"LoadingCanvas", S::Main, nullptr, &LoadingCanvas},
       {"BurstCanvas", S::Main, nullptr, nullptr},
   };

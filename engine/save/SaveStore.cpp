@@ -101,6 +101,7 @@ std::optional<SaveValue> DecodeJson(SaveType type, const std::string& text) {
       } else if (f.is_number_integer()) {
         rec[it.key()] = f.get<std::int64_t>();
       } else if (f.is_number_float()) {
+        if (!std::isfinite(f.get<double>())) return std::nullopt;
         rec[it.key()] = f.get<double>();
       } else if (f.is_string()) {
         rec[it.key()] = f.get<std::string>();
@@ -132,9 +133,12 @@ std::optional<SaveValue> DecodeColumn(sqlite3_stmt* st, int col, SaveType type) 
     case SaveType::Long:
       if (ct != SQLITE_INTEGER) return std::nullopt;
       return SaveValue{static_cast<std::int64_t>(sqlite3_column_int64(st, col))};
-    case SaveType::Float:
+    case SaveType::Float: {
       if (ct != SQLITE_FLOAT && ct != SQLITE_INTEGER) return std::nullopt;
-      return SaveValue{static_cast<float>(sqlite3_column_double(st, col))};
+      const auto v = static_cast<float>(sqlite3_column_double(st, col));
+      if (!std::isfinite(v)) return std::nullopt;
+      return SaveValue{v};
+    }
     case SaveType::Text:
     case SaveType::BoolArray:
     case SaveType::IntList:
@@ -147,6 +151,22 @@ std::optional<SaveValue> DecodeColumn(sqlite3_stmt* st, int col, SaveType type) 
     }
   }
   return std::nullopt;
+}
+
+// The path as an SQLite file address: the characters an address gives a meaning are escaped.
+std::string FileUri(const fs::path& p) {
+  std::string out = "file:";
+  for (char c : p.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += '%';
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      out += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 bool AllFinite(const SaveValue& v) {
@@ -251,24 +271,19 @@ bool SaveStore::Exec(const char* sql, std::string* problem) {
   return true;
 }
 
-// Opens the file for reading only, so that nothing is written to it before it has been checked.
-// A file in a folder that cannot be written may lack the write-ahead log's shared-memory file,
-// which a plain read-only open would have to create: then it is read as an unchanging file.
+// Opens the file for reading only, so that nothing is written to it, or beside it, before it has
+// been checked. A file closed cleanly has no write-ahead log beside it and is read as an
+// unchanging file; after a crash the log holds the last saves and is read with it.
 sqlite3* SaveStore::OpenForReading(std::string* problem) const {
+  std::error_code ec;
+  const bool log = fs::exists(Sibling(path_, "-wal"), ec);
+  const std::string uri = FileUri(path_) + (log ? "?mode=ro" : "?immutable=1");
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
-          SQLITE_OK) {
-    return db;
-  }
-  *problem = db ? sqlite3_errmsg(db) : "out of memory";
-  sqlite3_close(db);
-  db = nullptr;
-  const std::string uri = "file:" + path_.string() + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
       SQLITE_OK) {
     return db;
   }
+  *problem = db ? sqlite3_errmsg(db) : "out of memory";
   sqlite3_close(db);
   return nullptr;
 }
@@ -305,6 +320,11 @@ bool SaveStore::EnsureOpen() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
       Unwritable(db_ ? sqlite3_errmsg(db_) : "out of memory");
+      return false;
+    }
+    // A write-protected file opens for reading only; stop before the log files are made.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      Unwritable("the file is read-only");
       return false;
     }
   }

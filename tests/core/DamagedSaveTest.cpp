@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "core/GameManager.h"
+#include "engine/ui/Label.h"
+#include "tests/support/ReadOnlyPath.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -40,8 +43,48 @@ TEST(DamagedSave, AFileThatIsNotASaveIsKeptAsideAndTheGameStartsFresh) {
       ++kept;
       EXPECT_EQ(Read(entry.path()), c.bytes);
     }
-    EXPECT_EQ(kept, c.bytes.empty() ? kept : 1);
+    // An empty file is an empty database: the fresh save is written into it, nothing is kept.
+    EXPECT_EQ(kept, c.bytes.empty() ? 0 : 1);
   }
+}
+
+// A save that reads but cannot be written is played from, never set aside or changed, and the
+// player is told once why progress is not kept.
+TEST(DamagedSave, AReadableSaveThatCannotBeWrittenIsPlayedFromAndTheNoticeSaysWhy) {
+  std::unique_ptr<ReadOnlyPath> readOnly;
+  std::string original;
+  engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  TestGame game({.prepareSave =
+                     [](engine::SaveStore& s) {
+                       s.Set("ilkgiris", 1);
+                       s.Set("Para", "5000");
+                       s.Set("CalisanManagerSayisi", 2);
+                     },
+                 .prepareFile =
+                     [&](const fs::path& p) {
+                       original = Read(p);
+                       readOnly = std::make_unique<ReadOnlyPath>(p);
+                     }});
+  if (!readOnly->holds()) GTEST_SKIP() << "this machine cannot make a file read-only";
+  game.LaunchToShop();
+  game.Advance(65);
+  engine::Log::SetSink({});
+  EXPECT_EQ(GameManager::CalisanManagerSayisi, 2);
+  EXPECT_GE(GameManager::Para, 5000);
+  EXPECT_EQ(Read(game.save().path()), original);
+  for (const auto& entry : fs::directory_iterator(game.dataDir()))
+    EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos);
+  auto text = [](const char* id) {
+    engine::Object* o = engine::Find(std::string("PopupCanvas/SaveNotice/Panel/") + id);
+    return o ? o->GetComponent<engine::Label>()->text : std::string("<none>");
+  };
+  engine::Object* notice = engine::Find("PopupCanvas/SaveNotice");
+  ASSERT_TRUE(notice && notice->activeInHierarchy());
+  EXPECT_EQ(text("Title"), "Progress is not saved");
+  EXPECT_THAT(text("Subtitle"), ::testing::HasSubstr("read-only"));
+  ASSERT_TRUE(game.Tap("SaveNotice/Panel/CloseButton"));
+  game.Advance(1);
+  EXPECT_FALSE(notice->activeInHierarchy()) << "said once";
 }
 
 TEST(DamagedSave, KeysOfTheWrongTypeOrMissingDoNotStopTheStartUp) {

@@ -265,6 +265,18 @@ TEST_F(StaffPageTest, AHoldTrainsADeskUntilTheMoneyRunsOutAndTheDeskSavesASecond
 
 // Releasing an upgrade button offers extra cash when its price is out of reach and the offer is
 // armed; the bus never offers it.
+TEST_F(StaffPageTest, DeskLevelsBoughtInTheSaveWaitAreSavedWithTheMoneyOnThe30SecondTick) {
+  Boot([](engine::SaveStore& s) { s.Set("upgKasiyer0", 5); });
+  GM::Para = 1e6;
+  Open();
+  ASSERT_TRUE(game->Tap(Train(0)));
+  // The tick falls inside the desk's one-second wait.
+  engine::TheWorld().FindObjectOfType<GameManager>()->timekazanchesapla = 30;
+  game->Advance(2 * TestGame::kFrame);
+  EXPECT_EQ(save().Load<std::string>("Para"), engine::FormatDouble(GM::Para));
+  EXPECT_EQ(save().Load<int>("upgKasiyer0"), 6);
+}
+
 TEST_F(StaffPageTest, ReleasingAnUnaffordableButtonOffersExtraCashExceptForTheBus) {
   struct Case {
     const char* button;

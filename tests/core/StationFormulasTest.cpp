@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "core/StationFormulas.h"
 
@@ -167,3 +168,27 @@ TEST(StationFormulasTest, PerSecondEstimates) {
 }
 
 }  // namespace
+
+// A runaway level or growth base saturates at the largest finite amount instead of becoming
+// infinite, so money computed from it can still be saved and shown.
+TEST(StationFormulasTest, RunawayAmountsStayFinite) {
+  constexpr double kMost = std::numeric_limits<double>::max();
+  struct Case {
+    const char* what;
+    double value;
+  };
+  sf::SaleBoosts boosts;
+  boosts.bonusToken5x = 40;
+  const Case cases[] = {
+      {"a sale at level 2000 with a base of 1.5", sf::SaleBase(10, 2000, 0, 1.5f, 1, 1)},
+      {"a sale at the highest level and every evolve", sf::SaleBase(10, INT_MAX, 40, 3.f, 14, 2)},
+      {"the multiplier of the largest sale", sf::SaleMultiplier(boosts, kMost)},
+      {"a level price past every level", sf::LevelPrice(10, INT_MAX, 1.3f)},
+      {"a speed price past every level", sf::SpeedPrice(10, INT_MAX, 1.3f)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(std::isfinite(c.value)) << c.what;
+    EXPECT_GT(c.value, 0) << c.what;
+  }
+  EXPECT_EQ(sf::SaleBase(10, 2000, 0, 1.5f, 1, 1), kMost);
+}

@@ -265,6 +265,28 @@ TEST_F(StationPageTest, LevelsAreSavedWithTheMoneyHalfASecondAfterTheLastUpgrade
   EXPECT_EQ(save().Load<std::string>("Para"), engine::FormatDouble(GM::Para));
 }
 
+// Leaving the game inside the page's half-second wait, or while a hold keeps buying, must not
+// save the money without the levels it bought: they go into the file together.
+TEST_F(StationPageTest, LevelsBoughtInTheSaveWaitAreSavedWithTheMoneyWhenTheGameIsLeft) {
+  for (bool pause : {true, false}) {
+    SCOPED_TRACE(pause ? "paused" : "focus lost");
+    Boot([](engine::SaveStore& s) { Built(s, 0, 5, 0, 10, 0); });
+    GM::Para = 1000;
+    Open();
+    game->Advance(1);
+    ASSERT_TRUE(game->Tap(kLevelButton));
+    ASSERT_TRUE(game->Tap(kSpeedButton));
+    if (pause)
+      game->runtime().SetPaused(true);
+    else
+      game->runtime().SetFocus(false);
+    EXPECT_EQ(save().Load<std::string>("Para"), engine::FormatDouble(GM::Para));
+    EXPECT_EQ(save().Load<int>("EklentiUpgradeSayisi0"), 6);
+    EXPECT_EQ(save().Load<int>("EklentiCooldown0"), 1);
+    game.reset();
+  }
+}
+
 TEST_F(StationPageTest, TheCloseHidesThePageAfterATenthOfASecondAndZoomsBack) {
   Boot([](engine::SaveStore& s) { Built(s, 0, 5, 0, 10, 0); });
   Open();

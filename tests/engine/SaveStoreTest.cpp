@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/Engine.h"
+#include "tests/support/ReadOnlyPath.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -211,7 +215,7 @@ TEST_F(SaveStoreTest, AnUnreadableValueReadsAsAbsentWhileTheRestLoads) {
   { SaveStore(File()).Set("good", 1); }
   Sql(File(),
       "INSERT INTO kv VALUES('badlist', 7, 'not json'); INSERT INTO kv VALUES('badint', 1, 'x');"
-      " INSERT INTO kv VALUES('alien', 42, 1);");
+      " INSERT INTO kv VALUES('alien', 42, 1); INSERT INTO kv VALUES('endless', 2, 9e999);");
   SaveStore s(File());
   EXPECT_TRUE(s.openReport().problem.empty());
   EXPECT_EQ(s.Load<int>("good"), 1);
@@ -219,6 +223,94 @@ TEST_F(SaveStoreTest, AnUnreadableValueReadsAsAbsentWhileTheRestLoads) {
   EXPECT_EQ(s.Load("badint", 5), 5);
   EXPECT_THROW(s.Load<int>("badint"), engine::SaveError);
   EXPECT_FALSE(s.Exists("alien"));
+  EXPECT_EQ(s.Load("endless", 2.f), 2.f) << "an endless float reads as unreadable";
+}
+
+TEST_F(SaveStoreTest, NumbersThatAreNotFiniteAreNeverWritten) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  {
+    SaveStore s(File());
+    s.Set("f", 1.5f);
+    s.SetDecimal("Para", 1000);
+    s.Set("r", engine::Records{{{"x", 2.0}}});
+    const int errors = engine::Log::ErrorCount();
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    s.Set("f", static_cast<float>(kInf));
+    s.Set("f", std::numeric_limits<float>::quiet_NaN());
+    s.SetDecimal("Para", kInf);
+    s.SetDecimal("Para", -kInf);
+    s.SetDecimal("Para", std::nan(""));
+    s.Set("r", engine::Records{{{"x", kInf}}});
+    engine::Log::SetSink({});
+    EXPECT_EQ(engine::Log::ErrorCount() - errors, 6) << "each refusal is logged";
+    EXPECT_EQ(s.Load<float>("f"), 1.5f);
+    EXPECT_EQ(s.Load<std::string>("Para"), "1000");
+  }
+  SaveStore s(File());
+  EXPECT_EQ(s.Load<float>("f"), 1.5f);
+  EXPECT_EQ(s.Load<std::string>("Para"), "1000");
+  EXPECT_EQ(std::get<double>(s.Load<engine::Records>("r").at(0).at("x")), 2.0);
+  s.SetDecimal("Para", std::numeric_limits<double>::max());
+  EXPECT_EQ(engine::ParseDouble(s.Load<std::string>("Para")), std::numeric_limits<double>::max());
+}
+
+// A save that reads but cannot be written is played from: it is neither moved aside nor
+// changed, the cause is said once, and every later write is kept in memory without a word.
+TEST_F(SaveStoreTest, AReadableFileThatCannotBeWrittenIsPlayedFromAndKept) {
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a read-only folder" : "a read-only file");
+    fs::remove_all(dir.path());
+    fs::create_directories(dir.path());
+    {
+      SaveStore s(File());
+      s.Set("Para", "5000");
+      s.Set("Mcoin", 12);
+    }
+    const auto original = Bytes(File());
+    ReadOnlyPath readOnly(folder ? dir.path() : File());
+    if (!readOnly.holds()) GTEST_SKIP() << "this machine cannot make a path read-only";
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    {
+      SaveStore s(File());
+      EXPECT_TRUE(s.openReport().problem.empty()) << s.openReport().problem;
+      EXPECT_TRUE(s.openReport().setAsidePath.empty());
+      EXPECT_FALSE(s.openReport().unwritable.empty());
+      EXPECT_EQ(s.Load<std::string>("Para"), "5000");
+      EXPECT_EQ(s.Load<int>("Mcoin"), 12);
+      for (int i = 0; i < 20; ++i) {
+        s.Set("Mcoin", 13 + i);
+        s.Batch([&] { s.Set("Para", std::to_string(6000 + i)); });
+      }
+      EXPECT_EQ(s.Load<std::string>("Para"), "6019") << "writes stay in memory";
+      EXPECT_EQ(s.Load<int>("Mcoin"), 32);
+    }
+    engine::Log::SetSink({});
+    ASSERT_EQ(errors.size(), 1u) << "said once";
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("cannot be written"));
+    EXPECT_EQ(Bytes(File()), original);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+        << "nothing else is written beside it";
+  }
+}
+
+TEST_F(SaveStoreTest, ADataFolderThatIsAFileIsSaidOnceThenQuiet) {
+  WriteText(dir.path() / "data", "a file where the data folder should be");
+  int errors = 0;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view) {
+    errors += level == engine::LogLevel::Error;
+  });
+  {
+    SaveStore s(dir.path() / "data" / "tavkpac.vornik");
+    for (int i = 0; i < 50; ++i)
+      s.Set("Para", std::to_string(i));
+    EXPECT_EQ(s.Load<std::string>("Para"), "49");
+    EXPECT_FALSE(s.openReport().unwritable.empty());
+  }
+  engine::Log::SetSink({});
+  EXPECT_EQ(errors, 1);
 }
 
 TEST_F(SaveStoreTest, ReadFileChecksBytesWithoutChangingThem) {
