@@ -64,8 +64,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value(i);
       if (!v) return std::nullopt;
       auto n = engine::ParseDouble(*v);
-      if (!n || *n <= 0) {
-        *error = "--seconds needs a positive number, not \"" + *v + "\"";
+      if (!n || *n <= 0 || *n > Options::kMostSeconds) {
+        *error = "--seconds needs a positive number of at most 1000000000, not \"" + *v + "\"";
         return std::nullopt;
       }
       o.seconds = *n;

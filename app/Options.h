@@ -13,6 +13,9 @@ struct Options {
   bool autoplay = false;
   bool checkContent = false;
   double seconds = 0;  // game time to run; 0 = until the window closes
+  // The longest run --seconds may ask for (about 31 years of game time): the frame counter and
+  // the game's calendar hold it with room to spare.
+  static constexpr double kMostSeconds = 1e9;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> configFile;

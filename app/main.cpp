@@ -7,6 +7,7 @@
 #include "app/Config.h"
 #include "app/Options.h"
 #include "app/Summary.h"
+#include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/content/ContentReader.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr int kMostStartUpFrames = 600;
 
 int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds,
                 bool autoplay) {
@@ -32,6 +34,10 @@ int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double sec
     for (long long i = 0; i < frames; ++i)
       frame();
   }
+  // The line describes the game as loaded from its save: a run shorter than the start-up goes
+  // on until the loading scene has read the save file (about a second).
+  for (int i = 0; i < kMostStartUpFrames && !GameManager::loadingfirst; ++i)
+    frame();
   runtime.SetPaused(true);
   std::cout << GameStateSummary() << std::endl;
   return 0;

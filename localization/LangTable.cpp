@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonText.h"
+
 namespace {
 
 [[noreturn]] void Fail(const LangTableFile& file, int row, const std::string& what) {
@@ -17,12 +19,10 @@ std::string Quoted(std::string_view s) {
 }  // namespace
 
 LangTable LangTable::Parse(const LangTableFile& file) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(file.bytes);
-  } catch (const nlohmann::json::parse_error& e) {
-    Fail(file, 0, std::string("not valid JSON: ") + e.what());
-  }
+  std::string problem;
+  std::optional<nlohmann::json> parsed = engine::ParseJsonText(file.bytes, &problem);
+  if (!parsed) Fail(file, 0, "not valid JSON: " + problem);
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_array()) Fail(file, 0, "expected an array of [property, text] rows");
   if (doc.size() != static_cast<std::size_t>(kLangTextCount)) {
     Fail(file, 0,

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/BuildInfo.h"
+#include "engine/content/JsonText.h"
 
 namespace engine {
 using nlohmann::json;
@@ -253,16 +254,10 @@ std::optional<json> LoadJsonFile(const std::filesystem::path& file, const std::s
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  std::string text = ss.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < e.byte && i < text.size(); ++i)
-      line += text[i] == '\n';
-    errors.Add(name, "", "line " + std::to_string(line) + ": " + e.what());
-    return std::nullopt;
-  }
+  std::string problem;
+  std::optional<json> parsed = ParseJsonText(ss.str(), &problem);
+  if (!parsed) errors.Add(name, "", problem);
+  return parsed;
 }
 
 std::filesystem::path ContentDirectory() {

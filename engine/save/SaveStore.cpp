@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/content/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 #include "engine/time/Clock.h"
@@ -70,8 +74,9 @@ std::string EncodeJson(const SaveValue& v) {
 }
 
 std::optional<SaveValue> DecodeJson(SaveType type, const std::string& text) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_array()) return std::nullopt;
+  std::optional<json> parsed = ParseJsonText(text, nullptr);
+  if (!parsed || !parsed->is_array()) return std::nullopt;
+  const json& j = *parsed;
   if (type == SaveType::BoolArray) {
     BoolArray out;
     for (const auto& x : j) {
@@ -167,6 +172,13 @@ std::string FileUri(const fs::path& p) {
     }
   }
   return out;
+}
+
+// What went wrong, with the system's own words when the failure came from the system.
+std::string Cause(sqlite3* db) {
+  std::string cause = sqlite3_errmsg(db);
+  if (const int e = sqlite3_system_errno(db)) cause += ": " + std::string(std::strerror(e));
+  return cause;
 }
 
 bool AllFinite(const SaveValue& v) {
@@ -317,9 +329,18 @@ bool SaveStore::EnsureOpen() {
   if (!db_) {
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    if (ec) {
+      Unwritable("its folder " + path_.parent_path().string() + " cannot be made: " + ec.message());
+      return false;
+    }
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-      Unwritable(db_ ? sqlite3_errmsg(db_) : "out of memory");
+      const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+      if (!fs::exists(path_, ec) && access(folder.c_str(), W_OK) != 0) {
+        Unwritable("its folder " + folder.string() + " cannot be written: " + std::strerror(errno));
+      } else {
+        Unwritable(db_ ? Cause(db_) : "out of memory");
+      }
       return false;
     }
     // A write-protected file opens for reading only; stop before the log files are made.
@@ -338,7 +359,7 @@ bool SaveStore::EnsureOpen() {
       sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
                          &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &remove_, nullptr) != SQLITE_OK) {
-    if (problem.empty()) problem = sqlite3_errmsg(db_);
+    if (problem.empty()) problem = Cause(db_);
     Unwritable(problem);
     return false;
   }

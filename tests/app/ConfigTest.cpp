@@ -84,6 +84,14 @@ TEST(ConfigTest, ErrorsNameTheFileAndTheKeyPath) {
        {"--cloud-host", "http://192.0.2.1"},
        "cloud.host: plain http is refused"},
       {"a missing file", "", {}, "cannot be read"},
+      {"a key given twice",
+       R"({"cloud": {"host": "https://a.example", "host": "https://b.example"}})",
+       {},
+       "the key \"host\" is given twice"},
+      {"a file nested 50,000 levels deep",
+       std::string(50000, '[') + std::string(50000, ']'),
+       {},
+       "it nests deeper than 100 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

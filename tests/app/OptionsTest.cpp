@@ -39,3 +39,28 @@ TEST(OptionsTest, AutoplayPlaysTheHeadlessRunOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run longer than the frame counter and the game's calendar can hold is a usage error, not a
+// run that silently does nothing.
+TEST(OptionsTest, SecondsMustBePositiveAndFitTheRun) {
+  struct Case {
+    const char* seconds;
+    bool accepted;
+  };
+  for (Case c : {Case{"0.5", true}, Case{"1000000000", true}, Case{"1e18", false},
+                 Case{"1000000001", false}, Case{"0", false}, Case{"-5", false}, Case{"nan", false},
+                 Case{"inf", false}, Case{"ten", false}}) {
+    std::string error;
+    auto o = ParseOptions({"--headless", "--seconds", c.seconds}, &error);
+    EXPECT_EQ(o.has_value(), c.accepted) << c.seconds << ": " << error;
+    if (!c.accepted) {
+      EXPECT_EQ(error,
+                std::string("--seconds needs a positive number of at most 1000000000, not \"") +
+                    c.seconds + "\"");
+    }
+  }
+}
+
+}  // namespace

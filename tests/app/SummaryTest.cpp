@@ -25,6 +25,25 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["customersServed"], 0);
 }
 
+// A run shorter than the start-up still reports the game as its save holds it.
+TEST(SummaryTest, ARunShorterThanTheStartUpReportsTheSavedGame) {
+  TempDir dir;
+  {
+    engine::SaveStore save(dir.path() / engine::Runtime::kSaveFileName);
+    save.Set("ilkgiris", 1);
+    save.Set("Para", "5000");
+    save.Set("KasaSayisi", 3);
+  }
+  const std::string command = std::string(BRELLIK_BINARY) +
+                              " --headless --seconds 0.1 --data-dir '" + dir.path().string() +
+                              "' 2>/dev/null";
+  const auto j = nlohmann::json::parse(LastLine(command), nullptr, false);
+  ASSERT_TRUE(j.is_object()) << command;
+  EXPECT_EQ(j["money"], 5000);
+  EXPECT_EQ(j["desks"], 3);
+  EXPECT_EQ(j["age"], 1);
+}
+
 // A fresh game with its first weapon line built, played headless for five minutes (well within
 // the ten a player would give it): customers came, were served and paid, and the line it prints,
 // the sales and the money in the save file agree.
