@@ -53,6 +53,7 @@ class SdlRenderer {
   struct Cached {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int originX = 0, baseline = 0;  // a text's origin and baseline in its texture
     std::uint64_t lastUsed = 0;
   };
   struct LabelLayout {
