@@ -76,6 +76,7 @@ void SdlRenderer::Draw(World& world, Vec2 screen) {
   ++frame_;
   screenHeight_ = screen.y;
   drawnText_.clear();
+  drawnLabels_.clear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
@@ -321,6 +322,18 @@ void SdlRenderer::DrawLabel(const engine::DrawItem& item, const Rect& rect, floa
   const Label& label = *item.label;
   if (label.text.empty()) return;
   const TextLayout& layout = LayoutOf(label, rect.width, rect.height, scale);
+  // Labels standing in the world (price tags, speech bubbles) may spill out of their boxes.
+  if (recordText_ && !item.worldSpace && !layout.pieces.empty()) {
+    Rect extent = layout.pieces.front().rect;
+    for (const TextPiece& p : layout.pieces) {
+      const float x0 = std::min(extent.x, p.rect.x), y0 = std::min(extent.y, p.rect.y);
+      const float x1 = std::max(extent.xMax(), p.rect.xMax());
+      const float y1 = std::max(extent.yMax(), p.rect.yMax());
+      extent = {x0, y0, x1 - x0, y1 - y0};
+    }
+    drawnLabels_.push_back(
+        {Ui::IdOf(*item.object), label.text, {0, 0, rect.width, rect.height}, extent});
+  }
   for (const TextPiece& p : layout.pieces) {
     const SDL_Color c = ToSdl(p.color);
     SDL_FRect dst{rect.x + p.rect.x, screenHeight_ - (rect.y + p.rect.yMax()), 0, 0};
