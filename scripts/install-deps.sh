@@ -11,9 +11,9 @@ PACKAGES=(
   libpng-dev
   # HTTPS certificate checks against the system's authorities
   ca-certificates
-  # the window's text: SDL2_ttf (shaping with HarfBuzz), FriBidi for right-to-left Urdu, and
-  # the Noto faces for Latin, Cyrillic, Arabic script (Nastaliq and Naskh) and Chinese
-  libsdl2-ttf-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
+  # the window's text: FreeType (glyphs), HarfBuzz (shaping), FriBidi for right-to-left Urdu,
+  # and the Noto faces for Latin, Cyrillic, Arabic script (Nastaliq and Naskh) and Chinese
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   # tests and benchmarks (a decimal-comma locale checks that numbers are written locale-free)
   libgtest-dev libgmock-dev libbenchmark-dev locales
   # the window tests and the frame-time benchmark run the game on a virtual display

@@ -40,7 +40,7 @@ TEST_F(CountdownTextTest, ShowsWholeDaysHoursAndMinutesLeft) {
 
 TEST_F(CountdownTextTest, UsesTheAbbreviationsOfTheLanguage) {
   GameManager::Language = 1;  // Turkish
-  EXPECT_EQ(CountdownText(Dhm(1, 2, 3)), "<sprite=4> 1 Day 2s 3d");
+  EXPECT_EQ(CountdownText(Dhm(1, 2, 3)), "<sprite=4> 1 Gün 2s 3d");
 }
 
 // After its end an event counts down to five days past the end, then starts soon.

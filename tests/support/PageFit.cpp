@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/Ui.h"
@@ -25,4 +26,25 @@ void ExpectButtonsForAFinger(const std::string& page, const std::string& except)
     buttons.push_back(&item);
   }
   EXPECT_FALSE(buttons.empty());
+}
+
+std::vector<engine::DrawnLabel> OverflowingLabels(const std::vector<engine::DrawnLabel>& drawn) {
+  constexpr float kSlack = 1;  // pixels; layouts round to whole pixels
+  std::vector<engine::DrawnLabel> out;
+  for (const engine::DrawnLabel& l : drawn) {
+    const engine::Rect& t = l.textExtent;
+    if (t.x < l.box.x - kSlack || t.y < l.box.y - kSlack || t.xMax() > l.box.xMax() + kSlack ||
+        t.yMax() > l.box.yMax() + kSlack) {
+      out.push_back(l);
+    }
+  }
+  return out;
+}
+
+std::string Describe(const engine::DrawnLabel& label) {
+  auto size = [](const engine::Rect& r) {
+    return std::to_string(std::lround(r.width)) + " x " + std::to_string(std::lround(r.height));
+  };
+  return label.id + ": \"" + label.text + "\" needs " + size(label.textExtent) +
+         " pixels in a box of " + size(label.box);
 }

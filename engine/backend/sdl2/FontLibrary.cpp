@@ -1,7 +1,9 @@
 #include "engine/backend/sdl2/FontLibrary.h"
 
-#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
 
 #include <filesystem>
 #include <vector>
@@ -69,20 +71,19 @@ FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : open_) {
-    if (font) TTF_CloseFont(font);
+    if (font.shaper) hb_font_destroy(font.shaper);
+    if (font.face) FT_Done_Face(font.face);
   }
-  if (ttfStarted_) TTF_Quit();
+  if (freetype_) FT_Done_FreeType(freetype_);
   // Nothing else in the game uses fontconfig: its tables go with the fonts.
   if (fontconfigStarted_) FcFini();
 }
 
 bool FontLibrary::Load(std::string* error) {
-  if (!ttfStarted_) {
-    if (TTF_Init() != 0) {
-      if (error) *error = std::string("cannot start the font renderer: ") + TTF_GetError();
-      return false;
-    }
-    ttfStarted_ = true;
+  if (!freetype_ && FT_Init_FreeType(&freetype_) != 0) {
+    freetype_ = nullptr;
+    if (error) *error = "cannot start the font renderer (FreeType)";
+    return false;
   }
   std::string missing;
   auto find = [&](const Wanted& w, FaceFile& out) {
@@ -120,28 +121,35 @@ const std::string& FontLibrary::family(FontScript script) const {
   return regular_[static_cast<int>(script)].family;
 }
 
-TTF_Font* FontLibrary::Get(FontScript script, bool bold, int pixelSize) {
+const FontFace* FontLibrary::Get(FontScript script, bool bold, int pixelSize) {
   if (pixelSize < 1) pixelSize = 1;
   bold = bold && script == FontScript::Latin;
   auto key = std::make_tuple(static_cast<int>(script), bold, pixelSize);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  if (auto it = open_.find(key); it != open_.end()) return it->second.face ? &it->second : nullptr;
   const FaceFile& file = bold ? latinBold_ : regular_[static_cast<int>(script)];
-  TTF_Font* font =
-      file.path.empty() ? nullptr : TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
-  if (!font) {
-    Log::Error("cannot open the font " + file.path + ": " + TTF_GetError());
-  } else {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  FontFace& font = open_[key];
+  if (!freetype_ || file.path.empty() ||
+      FT_New_Face(freetype_, file.path.c_str(), file.index, &font.face) != 0) {
+    Log::Error("cannot open the font " + file.path);
+    font.face = nullptr;
+    return nullptr;
   }
-  open_[key] = font;
-  return font;
+  FT_Set_Pixel_Sizes(font.face, 0, static_cast<FT_UInt>(pixelSize));
+  // Shaping reads the outlines' own advances, not ones rounded to whole pixels by hinting, so
+  // that a text's glyphs sit where its shaped advances put them (see GlyphRun).
+  font.shaper = hb_ft_font_create_referenced(font.face);
+  hb_ft_font_set_load_flags(font.shaper, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING);
+  // The size's line metrics, which FreeType rounds outwards to whole pixels.
+  font.ascent = static_cast<int>(font.face->size->metrics.ascender >> 6);
+  font.descent = static_cast<int>(-font.face->size->metrics.descender >> 6);
+  return &font;
 }
 
 bool FontLibrary::Provides(FontScript script, char32_t c) {
   auto key = std::make_pair(static_cast<int>(script), c);
   if (auto it = provides_.find(key); it != provides_.end()) return it->second;
-  TTF_Font* font = Get(script, false, 16);
-  bool yes = font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+  const FontFace* font = Get(script, false, 16);
+  bool yes = font && FT_Get_Char_Index(font->face, static_cast<FT_ULong>(c)) != 0;
   provides_[key] = yes;
   return yes;
 }

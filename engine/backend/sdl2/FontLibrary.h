@@ -5,16 +5,28 @@
 #include <string>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct hb_font_t hb_font_t;
 
 namespace engine {
 
 // The faces texts are set in, one per family of scripts. Latin also carries Cyrillic and Greek.
 enum class FontScript { Latin, Arabic, Han };
 
+// A face opened at one pixel size: FreeType draws its glyphs, HarfBuzz shapes text with it (in
+// 26.6 fixed point, the size's pixels times 64), and its line extends `ascent` pixels above the
+// baseline and `descent` below it.
+struct FontFace {
+  FT_Face face = nullptr;
+  hb_font_t* shaper = nullptr;
+  int ascent = 0;
+  int descent = 0;
+};
+
 // The Noto fonts of the system (Debian's fonts-noto-core and fonts-noto-cjk), found by family
-// name through fontconfig, or at Debian's paths when fontconfig does not know them; opened at
-// each pixel size on first use and kept for the life of the library.
+// name through fontconfig, or at Debian's paths when fontconfig does not know them; opened with
+// FreeType at each pixel size on first use and kept for the life of the library.
 class FontLibrary {
  public:
   FontLibrary();
@@ -27,7 +39,7 @@ class FontLibrary {
 
   // The face of a script at a pixel size, with bold from the Latin family (the others have no
   // bold here and use their regular face); nullptr if the file cannot be opened.
-  TTF_Font* Get(FontScript script, bool bold, int pixelSize);
+  const FontFace* Get(FontScript script, bool bold, int pixelSize);
   // The family the script is set in, "Noto Sans" and so on.
   const std::string& family(FontScript script) const;
   // Whether the script's face has a glyph for the character.
@@ -47,9 +59,9 @@ class FontLibrary {
   };
   std::array<FaceFile, 3> regular_;
   FaceFile latinBold_;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> open_;
+  FT_Library freetype_ = nullptr;
+  std::map<std::tuple<int, bool, int>, FontFace> open_;
   std::map<std::pair<int, char32_t>, bool> provides_;
-  bool ttfStarted_ = false;
   bool fontconfigStarted_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/backend/sdl2/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +76,7 @@ void SdlRenderer::Draw(World& world, Vec2 screen) {
   ++frame_;
   screenHeight_ = screen.y;
   drawnText_.clear();
+  drawnLabels_.clear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
@@ -322,6 +322,18 @@ void SdlRenderer::DrawLabel(const engine::DrawItem& item, const Rect& rect, floa
   const Label& label = *item.label;
   if (label.text.empty()) return;
   const TextLayout& layout = LayoutOf(label, rect.width, rect.height, scale);
+  // Labels standing in the world (price tags, speech bubbles) may spill out of their boxes.
+  if (recordText_ && !item.worldSpace && !layout.pieces.empty()) {
+    Rect extent = layout.pieces.front().rect;
+    for (const TextPiece& p : layout.pieces) {
+      const float x0 = std::min(extent.x, p.rect.x), y0 = std::min(extent.y, p.rect.y);
+      const float x1 = std::max(extent.xMax(), p.rect.xMax());
+      const float y1 = std::max(extent.yMax(), p.rect.yMax());
+      extent = {x0, y0, x1 - x0, y1 - y0};
+    }
+    drawnLabels_.push_back(
+        {Ui::IdOf(*item.object), label.text, {0, 0, rect.width, rect.height}, extent});
+  }
   for (const TextPiece& p : layout.pieces) {
     const SDL_Color c = ToSdl(p.color);
     SDL_FRect dst{rect.x + p.rect.x, screenHeight_ - (rect.y + p.rect.yMax()), 0, 0};
@@ -343,9 +355,12 @@ void SdlRenderer::DrawLabel(const engine::DrawItem& item, const Rect& rect, floa
     if (!text) continue;
     SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text->texture, c.a);
+    // Whole pixels, so that the glyphs keep the places they were drawn at in the texture.
+    const float baseline = std::round(screenHeight_ - (rect.y + p.baseline));
+    dst.x = std::round(rect.x + p.rect.x) - static_cast<float>(text->originX);
+    dst.y = baseline - static_cast<float>(text->baseline);
     dst.w = static_cast<float>(text->width);
     dst.h = static_cast<float>(text->height);
-    dst.y = screenHeight_ - (rect.y + p.rect.yMax());
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
   }
 }
@@ -403,18 +418,28 @@ SdlRenderer::Cached* SdlRenderer::TextTexture(const TextPiece& p) {
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     Cached c;
-    TTF_Font* font = fonts_.Get(p.script, p.bold, p.pixelSize);
-    if (font) {
-      PrepareShaping(font, p.rightToLeft, p.scriptTag);
-      // Drawn white; each use tints it with its colour.
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), {255, 255, 255, 255});
-      if (s) {
-        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        c.width = s->w;
-        c.height = s->h;
-        SDL_FreeSurface(s);
-        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    const FontFace* face = fonts_.Get(p.script, p.bold, p.pixelSize);
+    const GlyphImage image = face ? DrawGlyphs(*face, p.glyphs) : GlyphImage{};
+    // Drawn white; each use tints it with its colour.
+    SDL_Surface* s = image.width > 0 && image.height > 0
+                         ? SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888)
+                         : nullptr;
+    if (s) {
+      for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < image.width; ++x) {
+          const Uint32 a = image.coverage[static_cast<std::size_t>(y * image.width + x)];
+          row[x] = (a << 24) | 0xFFFFFFu;
+        }
       }
+      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      c.width = image.width;
+      c.height = image.height;
+      c.originX = image.originX;
+      c.baseline = image.baseline;
+      SDL_FreeSurface(s);
+      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     }
     it = texts_.emplace(std::move(key), c).first;
   }

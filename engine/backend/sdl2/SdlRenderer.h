@@ -31,6 +31,15 @@ struct DrawnText {
   int missingGlyphs = 0;
 };
 
+// A label the last frame drew on a screen canvas: its id, its text, its box and the extent of its
+// text as laid out in the box, both in pixels from the box's lower-left corner.
+struct DrawnLabel {
+  std::string id;
+  std::string text;
+  Rect box;
+  Rect textExtent;
+};
+
 // Draws one frame of the running game with an SDL renderer: the world's shapes through the main
 // camera (at the screen's render scale), then every item of the interface's draw list with its
 // clip and holes. Text layouts and the textures of text and icons are kept between frames and
@@ -45,14 +54,17 @@ class SdlRenderer {
   // `screen` is the output size in pixels (Ui::screenSize()).
   void Draw(World& world, Vec2 screen);
 
-  // With recording on, drawnText() lists the text pieces of the last frame.
+  // With recording on, drawnText() lists the text pieces of the last frame and drawnLabels()
+  // its labels.
   void set_recordText(bool on) { recordText_ = on; }
   const std::vector<DrawnText>& drawnText() const { return drawnText_; }
+  const std::vector<DrawnLabel>& drawnLabels() const { return drawnLabels_; }
 
  private:
   struct Cached {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int originX = 0, baseline = 0;  // a text's origin and baseline in its texture
     std::uint64_t lastUsed = 0;
   };
   struct LabelLayout {
@@ -86,6 +98,7 @@ class SdlRenderer {
   std::unordered_map<const Label*, LabelLayout> layouts_;
   bool recordText_ = false;
   std::vector<DrawnText> drawnText_;
+  std::vector<DrawnLabel> drawnLabels_;
 };
 
 }  // namespace engine

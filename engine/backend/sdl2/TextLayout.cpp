@@ -1,6 +1,5 @@
 #include "engine/backend/sdl2/TextLayout.h"
 
-#include <SDL_ttf.h>
 #include <fribidi.h>
 
 #include <algorithm>
@@ -66,15 +65,17 @@ const char* ScriptTag(FontScript script, const std::u32string& text) {
   return std::any_of(text.begin(), text.end(), IsCyrillic) ? "Cyrl" : "Latn";
 }
 
+GlyphRun Shape(FontLibrary& fonts, const TextRun& run, float scale, FontScript script, bool rtl,
+               const std::u32string& text) {
+  const FontFace* face = fonts.Get(script, run.bold, PixelSize(run, scale));
+  if (!face || text.empty()) return {};
+  return ShapeGlyphs(*face, EncodeUtf8(text), rtl, ScriptTag(script, text));
+}
+
 float Measure(FontLibrary& fonts, const TextRun& run, float scale, FontScript script, bool rtl,
               const std::u32string& text) {
   if (run.sprite >= 0) return PixelSize(run, scale) * kSpriteAdvance;
-  TTF_Font* font = fonts.Get(script, run.bold, PixelSize(run, scale));
-  if (!font || text.empty()) return 0;
-  PrepareShaping(font, rtl, ScriptTag(script, text));
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, EncodeUtf8(text).c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w);
+  return static_cast<float>(Shape(fonts, run, scale, script, rtl, text).width);
 }
 
 // The faces of the characters: strong ones by script, the others after the nearest strong
@@ -183,11 +184,6 @@ void ReorderVisually(std::vector<T>& items, LevelOf levelOf) {
 }
 
 }  // namespace
-
-void PrepareShaping(TTF_Font* font, bool rightToLeft, const char* scriptTag) {
-  TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  TTF_SetFontScriptName(font, scriptTag);
-}
 
 std::u32string DecodeUtf8(const std::string& s) {
   std::u32string out;
@@ -328,10 +324,11 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, const Rect&
       } else {
         p.text = EncodeUtf8(s.text);
         p.scriptTag = ScriptTag(s.script, s.text);
-        width = Measure(fonts, run, scale, s.script, p.rightToLeft, s.text);
-        TTF_Font* font = fonts.Get(s.script, run.bold, p.pixelSize);
-        ascent = font ? static_cast<float>(TTF_FontAscent(font)) : p.pixelSize;
-        descent = font ? static_cast<float>(-TTF_FontDescent(font)) : 0;
+        p.glyphs = Shape(fonts, run, scale, s.script, p.rightToLeft, s.text);
+        width = static_cast<float>(p.glyphs.width);
+        const FontFace* face = fonts.Get(s.script, run.bold, p.pixelSize);
+        ascent = face ? static_cast<float>(face->ascent) : p.pixelSize;
+        descent = face ? static_cast<float>(face->descent) : 0;
         for (char32_t c : s.text) {
           if (!fonts.Provides(s.script, c)) ++p.missingGlyphs;
         }
@@ -369,6 +366,7 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, const Rect&
     for (TextPiece& p : l.pieces) {
       p.rect.x = x;
       p.rect.y += baseline;
+      p.baseline = baseline;
       x += p.rect.width;
       out.pieces.push_back(std::move(p));
     }

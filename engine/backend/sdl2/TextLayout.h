@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/sdl2/FontLibrary.h"
+#include "engine/backend/sdl2/GlyphRun.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
@@ -14,7 +15,8 @@ namespace engine {
 // sprite, at its place in pixels (lower-left origin).
 struct TextPiece {
   Rect rect;
-  std::string text;  // UTF-8 in logical order; empty for a sprite
+  float baseline = 0;  // the height of its baseline, in the coordinates of `rect`
+  std::string text;    // UTF-8 in logical order; empty for a sprite
   FontScript script = FontScript::Latin;
   bool bold = false;
   int pixelSize = 0;
@@ -24,6 +26,9 @@ struct TextPiece {
   int sprite = -1;
   // Characters of `text` that its face has no glyph for (they would show as boxes).
   int missingGlyphs = 0;
+  // The shaped glyphs, from the piece's left edge on its baseline; the piece is as wide as their
+  // rounded advance.
+  GlyphRun glyphs;
 };
 
 struct TextLayout {
@@ -37,12 +42,10 @@ struct TextLayout {
 // them where that face has them), the paragraph's direction and the order of mixed runs come
 // from the Unicode bidirectional algorithm (FriBidi), lines break at spaces and between Chinese
 // characters (never before closing punctuation) when `wrap` is set, and the lines sit in `rect`
-// as `alignment` says. Run sizes are canvas units, `scale` pixels per unit.
+// as `alignment` says. Run sizes are canvas units, `scale` pixels per unit. Each piece is shaped
+// once, here, and drawn from its glyphs.
 TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, const Rect& rect,
                       Alignment alignment, bool wrap, FontLibrary& fonts);
-
-// Tells the face the direction and script of the text it shapes next.
-void PrepareShaping(TTF_Font* font, bool rightToLeft, const char* scriptTag);
 
 // UTF-8 to code points and back; malformed bytes read as U+FFFD.
 std::u32string DecodeUtf8(const std::string& text);

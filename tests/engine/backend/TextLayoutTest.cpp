@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/backend/sdl2/TextLayout.h"
 
 namespace {
@@ -75,6 +77,47 @@ TEST_F(TextLayoutTest, SpritesTakeTheirPlaceInTheLine) {
   EXPECT_EQ(layout.pieces[0].sprite, 0);
   EXPECT_EQ(layout.pieces[0].pixelSize, 60) << "sizes are canvas units times the scale";
   EXPECT_GE(layout.pieces[1].rect.x, layout.pieces[0].rect.xMax() - 0.01f);
+}
+
+// Glyphs sit at their shaped positions, rounded once: a small text is spaced as the same text ten
+// times larger, scaled down, within a pixel at every glyph, in every script (rounding each
+// glyph's advance on its own would add up to gaps such as "dat a" and "avail able").
+TEST_F(TextLayoutTest, SmallTextKeepsTheSpacingOfLargeTextInEveryScript) {
+  struct Case {
+    const char* text;
+    FontScript script;
+  };
+  const Case cases[] = {
+      {"If recoverable data is available, it will be downloaded.", FontScript::Latin},
+      {"Если доступны данные, они будут загружены.", FontScript::Latin},
+      {"کیشیئر کو اپ گریڈ کریں", FontScript::Arabic},
+      {"我们可以找到更好的装备", FontScript::Han},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto lay = [&](float size) {
+      std::vector<TextRun> runs{{c.text, engine::Color::White(), size, false, -1}};
+      return engine::LayOutText(runs, 1, {0, 0, 10000, 2000}, engine::Alignment::UpperLeft, false,
+                                fonts);
+    };
+    const auto small = lay(12), large = lay(120);
+    ASSERT_EQ(small.pieces.size(), 1u);
+    ASSERT_EQ(large.pieces.size(), 1u);
+    EXPECT_EQ(small.pieces[0].script, c.script);
+    const engine::GlyphRun& s = small.pieces[0].glyphs;
+    const engine::GlyphRun& l = large.pieces[0].glyphs;
+    ASSERT_EQ(s.glyphs.size(), l.glyphs.size());
+    ASSERT_GT(s.glyphs.size(), 8u);
+    for (std::size_t i = 0; i < s.glyphs.size(); ++i) {
+      EXPECT_NEAR(s.glyphs[i].x, l.glyphs[i].x / 10.0, 1.0) << "glyph " << i;
+      if (c.script != FontScript::Arabic) {  // Nastaliq moves glyphs off their pen position
+        EXPECT_EQ(s.glyphs[i].x, std::lround(s.pen[i] / 64.0)) << "glyph " << i;
+      }
+    }
+    EXPECT_EQ(s.width, std::lround(s.pen.back() / 64.0));
+    EXPECT_FLOAT_EQ(small.pieces[0].rect.width, static_cast<float>(s.width));
+    EXPECT_NEAR(s.width, l.width / 10.0, 1.0);
+  }
 }
 
 TEST(Utf8, DecodesAndEncodesAndReplacesMalformedBytes) {

@@ -1,0 +1,140 @@
+// Every page a player opens, in every language, set in the window with the real fonts: no
+// label's text reaches outside its box.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/CalisanManager.h"
+#include "core/GameManager.h"
+#include "core/OpenPageButton.h"
+#include "core/PageReferences.h"
+#include "engine/backend/sdl2/DesktopWindow.h"
+#include "tests/support/PageFit.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+constexpr const char* kLanguages[] = {"English",    "Turkish", "Spanish",    "Russian",
+                                      "Portuguese", "German",  "Indonesian", "Urdu",
+                                      "Chinese",    "French",  "Italian",    "Dutch"};
+
+engine::Object* Zone() {
+  return engine::TheWorld().Find("Bolumler")->GetChild(0);
+}
+
+// Shows every hidden part of a page, so that panels that open later inside it (a confirmation,
+// a second view) are measured with the texts the page gave them.
+void ShowEverything(engine::Object* o) {
+  if (!o) return;
+  o->SetActive(true);
+  for (int i = 0; i < o->childCount(); ++i)
+    ShowEverything(o->GetChild(i));
+}
+
+class PageTextsFitTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(display.running()) << display.error(); }
+
+  // Draws the frame and notes every label that overflows, once, with the page it was found on;
+  // returns how many labels were drawn, all or those of the element `root`.
+  int Measure(const std::string& page, const std::string& root = "") {
+    window.renderer().set_recordText(true);
+    EXPECT_FALSE(window.Capture(game->runtime()).rgba.empty());
+    int drawn = 0;
+    for (const engine::DrawnLabel& l : window.renderer().drawnLabels()) {
+      if (root.empty() || l.id.rfind(root + "/", 0) == 0) ++drawn;
+    }
+    for (const engine::DrawnLabel& l : OverflowingLabels(window.renderer().drawnLabels())) {
+      if (seen.insert(l.id + "\n" + l.text).second) {
+        overflows.push_back(page + " | " + kLanguages[GetParam()] + " | " + Describe(l));
+      }
+    }
+    return drawn;
+  }
+
+  VirtualDisplay display;
+  engine::DesktopWindow window;
+  std::unique_ptr<TestGame> game;
+  std::set<std::string> seen;
+  std::vector<std::string> overflows;
+};
+
+TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
+  const int language = GetParam();
+  TestGame::Setup setup;
+  // A player a few minutes in, with the first station built and money to spend.
+  setup.prepareSave = [&](engine::SaveStore& s) {
+    s.Set("ilkgiris", 1);
+    s.Set("Language", language);
+    s.Set("Para", "1000000000");
+    s.Set("EklentiKuruldu0", true);
+    s.Set("EklentiUpgradeSayisi0", 12);
+  };
+  game = std::make_unique<TestGame>(setup);
+  std::string error;
+  engine::DesktopWindow::Settings settings;
+  settings.software = true;
+  ASSERT_TRUE(window.Open(settings, &error)) << error;
+
+  game->Launch();
+  game->Advance(0.5);  // the loading page has written its texts
+  EXPECT_GT(Measure("loading"), 0);
+  game->LaunchToShop();
+  ASSERT_EQ(GameManager::Language, language);
+  game->Advance(1);
+  Measure("shop");
+
+  PageReferences* pages = engine::TheWorld().FindObjectOfType<PageReferences>();
+  ASSERT_NE(pages, nullptr);
+  struct Visit {
+    const char* page;
+    std::function<void()> open;
+    std::function<engine::Object*()> root;
+  };
+  const std::vector<Visit> visits = {
+      {"menu", [&] { pages->PageAc_Menu(); }, [&] { return pages->Menu.get(); }},
+      {"station", [&] { EXPECT_TRUE(game->TapWorld(*Zone()->Find("Eklentiler")->GetChild(0))); },
+       [&] { return pages->EklentiUpgPage.get(); }},
+      {"staff", [&] { EXPECT_TRUE(game->TapWorld(*CalisanManager::Kasalar)); },
+       [] { return engine::TheWorld().Find("CalisanlarKasiyerler"); }},
+      {"parking", [&] { Zone()->Find("OtoparkAlani")->GetComponent<OpenPageButton>()->Openit(); },
+       [] { return engine::TheWorld().Find("ParkveOtopark"); }},
+      {"events", [&] { pages->PageAc_Events(); }, [&] { return pages->EventsPage.get(); }},
+      {"resources short", [&] { pages->KaynakAc(); }, [&] { return pages->KaynakYok.get(); }},
+      {"update info", [] {}, [&] { return pages->Guncellemeinfo.get(); }},
+  };
+  for (const Visit& v : visits) {
+    SCOPED_TRACE(v.page);
+    v.open();
+    game->Advance(0.5);
+    engine::Object* root = v.root();
+    ASSERT_NE(root, nullptr);
+    ShowEverything(root);
+    game->Advance(TestGame::kFrame);
+    EXPECT_GT(Measure(v.page, root->name()), 0) << "no label of the page was drawn";
+    root->SetActive(false);
+    pages->A_PageKapat();
+    game->Advance(0.2);
+  }
+  // The head-up display with all its banners and hints at once.
+  for (const char* canvas : {"TopCanvas", "BottomCanvas", "TopMiniCanvas", "EventButtonsCanvas"})
+    ShowEverything(engine::TheWorld().Find(canvas));
+  game->Advance(TestGame::kFrame);
+  Measure("head-up display");
+
+  std::string report;
+  for (const std::string& o : overflows)
+    report += "\n  " + o;
+  EXPECT_THAT(overflows, ::testing::IsEmpty()) << overflows.size() << " labels overflow:" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageTextsFitTest, ::testing::Range(0, 12),
+                         [](const auto& info) { return std::string(kLanguages[info.param]); });
+
+}  // namespace
