@@ -79,7 +79,8 @@ void TestGame::LaunchToShop() {
   Launch();
   RunUntil(
       [this] {
-        return runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&
+        return !runtime_->scenes().loadPending() &&
+               runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&
                GameManager::kasiyerler[0];
       },
       10, "the shop to boot");
