@@ -37,4 +37,9 @@ Levelled ApplyExp(int level, float exp) {
   return out;
 }
 
+float AddExp(float exp, float gathered) {
+  const float sum = exp + gathered;
+  return std::isfinite(sum) ? std::clamp(sum, 0.f, kMostExp) : 0.f;
+}
+
 }  // namespace item_formulas

@@ -24,5 +24,7 @@ struct Levelled {
   int steps = 0;
 };
 Levelled ApplyExp(int level, float exp);
+// A piece's experience with what a fusion gathered added, within 0 to 1,000,000.
+float AddExp(float exp, float gathered);
 
 }  // namespace item_formulas

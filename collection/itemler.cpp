@@ -65,7 +65,7 @@ void itemler::Fuse(item& target, const Items& fodder) {
       f->Yakildi();
       RemovetoList(SlotList(f->Slot()), f);
     }
-    target.Exp = std::clamp(target.Exp + target.BasilanExp, 0.f, item_formulas::kMostExp);
+    target.Exp = item_formulas::AddExp(target.Exp, target.BasilanExp);
     target.LevelUp();
     target.BasilanExp = 0;
     target.SaveLevel();
