@@ -1,5 +1,7 @@
 #include <string>
 
+#include "collection/itemUi.h"
+#include "engine/ui/Label.h"
 #include "events/ChallangeEventManager.h"
 #include "tests/collection/CollectionRig.h"
 
@@ -197,6 +199,41 @@ TEST_F(EquipmentTest, SortingByQualityPutsTheBestFirst) {
     p->itemChestlendi();
   itemler::Arrageit();
   EXPECT_EQ(itemler::Kafalik, (itemler::Items{&legend, &epic, &rare, &common}));
+}
+
+// A chest grants its pieces when it takes the chest from the stock; its reveal tiles only show
+// them, so showing one again grants nothing. The highlight is for legendary pieces.
+TEST_F(EquipmentTest, AChestRevealTileShowsThePieceWithItsBadgeAndGrantsNothing) {
+  item& rare = Piece(N::El, Q::rare);
+  item& legend = Piece(N::Kafa, Q::legendery);
+  Start();
+  rare.itemChestlendi();
+  legend.itemChestlendi();
+  legend.itemChestlendi();
+  engine::Object* o = world().CreateObject("Reveal");
+  auto* tile = o->AddComponent<itemUi>();
+  tile->chesttenmiCikti = true;
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto* badge = world().CreateObject("Badge", o)->AddComponent<engine::Label>();
+    tile->_chesttenseMalzemeler[i] = badge;
+  }
+  tile->_legendParticle = world().CreateObject("Highlight", o);
+  const engine::SaveStore::Contents before = save().Snapshot();
+
+  tile->ChesttenGoster(&rare, true);
+  EXPECT_TRUE(o->activeSelf());
+  EXPECT_TRUE(tile->_chesttenseMalzemeler[0]->gameObject()->activeSelf());
+  EXPECT_EQ(tile->_chesttenseMalzemeler[0]->text, "New");
+  EXPECT_FALSE(tile->_chesttenseMalzemeler[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(tile->_legendParticle->activeSelf()) << "a rare piece";
+  tile->ChesttenGoster(&legend, false);
+  tile->ChesttenGoster(&legend, false);
+  EXPECT_EQ(tile->_chesttenseMalzemeler[1]->text, "+1");
+  EXPECT_TRUE(tile->_chesttenseMalzemeler[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(tile->_legendParticle->activeSelf());
+  EXPECT_EQ(rare.Level, 1);
+  EXPECT_EQ(legend.Level, 2);
+  EXPECT_EQ(save().Snapshot(), before);
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ void TestGame::LaunchToShop() {
   Launch();
   RunUntil(
       [this] {
-        return runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&
+        // A launch from the shop reloads it: the old shop does not count.
+        return !runtime_->scenes().loadPending() &&
+               runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&
                GameManager::kasiyerler[0];
       },
       10, "the shop to boot");
