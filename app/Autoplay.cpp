@@ -110,6 +110,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 }
 
 void Autoplay::Turn() {
+  if (CollectionTurn()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))

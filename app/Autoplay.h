@@ -15,7 +15,9 @@
 // page, and taps the page's buttons and its close button. Once a second it buys the cheapest
 // offer it can afford (a free evolve first). An offer whose page shows its price as "MAX", or
 // does not show its button, is not offered; the player remembers that while the offer stays the
-// same.
+// same. Before that, whenever its collection allows, it opens the commander page from the bottom
+// bar and levels every card it can afford, and the equipment page to wear the best piece of each
+// slot and burn the slot's other pieces into it.
 class Autoplay {
  public:
   struct Purchase {
@@ -57,6 +59,20 @@ class Autoplay {
   // Where a drag along `way` may start, nearest the middle of the screen.
   std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
 
+  // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
+  bool CollectionTurn();
+  void LevelCards();
+  void DressAndFuse();
+  void DressSlot(int slot);
+  void FuseSlot(int slot);
+  // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
+  // missed tap when it did not land) otherwise.
+  bool TapAndWait(const std::string& id, const std::string& shows);
+  // Taps a page's close button and waits until it is gone.
+  bool CloseWith(const std::string& close);
+  // Drags the scroll view `scroll` until the element `id` lies wholly inside it.
+  bool ScrollIntoView(const std::string& scroll, const std::string& id);
+
   engine::World& world_;
   double frameSeconds_;
   std::function<void()> runFrame_;
@@ -66,4 +82,7 @@ class Autoplay {
   std::set<std::string> notOffered_;
   std::vector<Purchase> purchases_;
   int missed_ = 0;
+  // The collection as it stood after a turn on its pages that changed nothing: not tried again
+  // while it stays so.
+  std::string collectionTried_;
 };

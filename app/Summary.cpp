@@ -1,9 +1,14 @@
 #include "app/Summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "collection/item.h"
+#include "collection/itemler.h"
+#include "collection/kart.h"
+#include "collection/kartlar.h"
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
@@ -29,5 +34,12 @@ std::string GameStateSummary() {
                                                      GameManager::Kart_OtobusSuresiArtisi);
   j["bus"] = std::round(static_cast<double>(bus) * 1000) / 1000;
   j["customersServed"] = CalisanManager::HizmetEdilenMusteriSayisi;
+  // The collection: the card levels summed over every card, and the equipment pieces owned.
+  int cards = 0;
+  for (const auto& c : kartlar::Tumkartlar)
+    if (c) cards += c->Level;
+  j["cards"] = cards;
+  j["items"] = std::count_if(itemler::Tumitemler.begin(), itemler::Tumitemler.end(),
+                             [](const engine::Handle<item>& p) { return p && p->Level > 0; });
   return j.dump();
 }

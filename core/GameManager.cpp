@@ -33,7 +33,7 @@ float WornSum(float item::*field) {
 
 float WornValue(const engine::Handle<item>& slot) {
   const item* worn = slot.get();
-  return worn ? worn->Profit : 0.f;
+  return worn ? worn->Profit() : 0.f;
 }
 
 void SetShown(const engine::Handle<engine::Object>& o, bool shown) {

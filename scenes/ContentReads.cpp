@@ -29,6 +29,14 @@ engine::Color ReadColor(engine::ContentNode& node, std::string_view key) {
   return color.value_or(engine::Color::White());
 }
 
+engine::ImageDef ReadImage(engine::ContentNode node) {
+  engine::ImageDef image;
+  image.sprite = node.String("sprite");
+  image.color = ReadColor(node, "color");
+  node.Finish();
+  return image;
+}
+
 std::vector<engine::NavRect> ReadNavRects(engine::ContentNode& node, std::string_view key) {
   std::vector<engine::NavRect> rects;
   for (engine::ContentNode r : node.Array(key)) {

@@ -7,6 +7,7 @@
 #include "engine/math/Vec.h"
 #include "engine/nav/NavFloor.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/PageFile.h"
 
 // Readers the shop's content files share: positions, colours and the rectangles and boxes a
 // navigation floor is built from. Each reports its faults on the node it reads.
@@ -18,6 +19,8 @@ bool ReadPoint(const engine::ContentNode& node, engine::Vec3* out);
 std::vector<engine::Vec3> ReadPoints(engine::ContentNode& node, std::string_view key);
 // A colour "#RRGGBB" or "#RRGGBBAA" under `key`.
 engine::Color ReadColor(engine::ContentNode& node, std::string_view key);
+// An image as pages draw it, {"sprite", "color"}: an icon tinted by a colour.
+engine::ImageDef ReadImage(engine::ContentNode node);
 // Rectangles {"min": [x, y, z], "max": [x, y, z]} under `key`, each max beyond its min.
 std::vector<engine::NavRect> ReadNavRects(engine::ContentNode& node, std::string_view key);
 // A navigation floor's "walkable" rectangles (at least one), "obstacles" boxes and

@@ -14,9 +14,14 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto camera = LoadCameraContent(dir, errors);
   auto looks = LoadLookContent(dir, errors);
   auto staff = LoadStaffContent(dir, errors);
+  auto cards = LoadCardContent(dir, errors);
+  auto equipment = LoadEquipmentContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
+  if (cards && looks && zones)
+    CheckCards(*cards, *looks, static_cast<int>(zones->zones.size()), errors);
+  if (equipment && looks) CheckEquipment(*equipment, *looks, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -28,6 +33,8 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->camera = std::move(*camera);
   content->looks = std::move(*looks);
   content->staff = *staff;
+  content->cards = std::move(*cards);
+  content->equipment = std::move(*equipment);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

@@ -6,6 +6,8 @@
 #include "engine/content/ContentReader.h"
 #include "scenes/BurstContent.h"
 #include "scenes/CameraContent.h"
+#include "scenes/CardContent.h"
+#include "scenes/EquipmentContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ShopFloorContent.h"
@@ -23,6 +25,8 @@ struct GameContent {
   CameraContent camera;
   LookContent looks;
   StaffContent staff;
+  CardContent cards;
+  EquipmentContent equipment;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

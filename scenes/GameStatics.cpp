@@ -1,6 +1,7 @@
 #include "scenes/GameStatics.h"
 
 #include "collection/itemler.h"
+#include "collection/kartlar.h"
 #include "core/AracKiralamaController.h"
 #include "core/BuyukParticle.h"
 #include "core/CalisanManager.h"
@@ -48,6 +49,7 @@ void ResetGameStatics() {
   SaatlikHediye::ResetStatics();
   // Collection.
   itemler::ResetStatics();
+  kartlar::ResetStatics();
   // Live events.
   EventTimers::ResetStatics();
   ChallangeEventManager::ResetStatics();

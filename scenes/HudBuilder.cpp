@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "collection/kartlar.h"
 #include "core/BuyukParticle.h"
 #include "core/CameraHandler.h"
 #include "core/CanvasJobs.h"
@@ -65,6 +66,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.parkingArea = parkingArea;
   t.staffArea = staffArea;
   t.staff = &content.staff;
+  t.cards = w.FindObjectOfType<kartlar>(true);
+  t.cardContent = &content.cards;
+  t.equipment = &content.equipment;
   Object* registryObject = w.CreateObject("PageReferences");
   PageReferences* pages = registryObject->AddComponent<PageReferences>();
   t.pages = pages;

@@ -42,5 +42,6 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   OpenPageButton* staffArea =
       BuildStaff(w, zone, floor, service, content.looks.staff, content.shopFloor.boxes);
   BuildScenery(w, floor, &content.looks.scenery);
+  BuildCollections(w, content.cards, content.equipment);
   BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -43,6 +44,10 @@ const char* PageBinder::PartName<engine::ParticleSystem>() {
   return "particles";
 }
 template <>
+const char* PageBinder::PartName<engine::LayoutGroup>() {
+  return "layout";
+}
+template <>
 const char* PageBinder::PartName<engine::RectTransform>() {
   return nullptr;  // every element has one
 }
@@ -58,6 +63,7 @@ bool Carries(const engine::PageElement& e, std::string_view part) {
   if (part == "animator") return e.animator.has_value();
   if (part == "canvas") return e.canvas.has_value();
   if (part == "particles") return e.particles.has_value();
+  if (part == "layout") return e.layout.has_value();
   return false;
 }
 
@@ -91,4 +97,9 @@ void PageBinder::Bind(std::string_view path, engine::Handle<engine::Object>* fie
 
 void PageBinder::OnClick(std::string_view path, std::function<void()> onClick) {
   if (engine::Button* b = Part<engine::Button>(path)) b->onClick.AddListener(std::move(onClick));
+}
+
+const engine::PageElement* PageBinder::Definition(std::string_view path) {
+  if (!Require(path, nullptr)) return nullptr;
+  return page_.Find(path);
 }

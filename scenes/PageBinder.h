@@ -20,6 +20,7 @@ class Animator;
 class Canvas;
 class ParticleSystem;
 class RectTransform;
+class LayoutGroup;
 }  // namespace engine
 
 // What a page's components expect of its page file, written once and used twice: when content
@@ -56,6 +57,10 @@ class PageBinder {
   }
   // The element must be a button; `onClick` runs on each click.
   void OnClick(std::string_view path, std::function<void()> onClick);
+  // The element as authored, for code that builds more copies of it (nullptr when missing).
+  const engine::PageElement* Definition(std::string_view path);
+  // The page file's name, as errors name it.
+  const std::string& file() const { return page_.file; }
 
  private:
   template <class T>
@@ -97,3 +102,5 @@ template <>
 const char* PageBinder::PartName<engine::ParticleSystem>();
 template <>
 const char* PageBinder::PartName<engine::RectTransform>();
+template <>
+const char* PageBinder::PartName<engine::LayoutGroup>();

@@ -18,6 +18,7 @@
 #include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
+#include "scenes/CollectionPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/StaffPageBindings.h"
@@ -300,13 +301,13 @@ const std::vector<PageUse>& PageUses() {
       {"TopMiniCanvas", S::Main, nullptr, &TopMiniCanvas},
       {"EventButtonsCanvas", S::Main, nullptr, &event_pages::EventButtonsCanvas},
       {"PageCanvas", S::Main, nullptr, &PageCanvas},
-      {"Kiyafet", S::Main, "PageCanvas", &Placeholder<&PageReferences::Kiyafet>},
+      {"Kiyafet", S::Main, "PageCanvas", &collection_pages::Kiyafet},
       {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
       {"Menu", S::Main, "PageCanvas", &Menu},
       {"Shop", S::Main, "PageCanvas", &Placeholder<&PageReferences::Shop>},
       {"Operations", S::Main, "PageCanvas", &Operations},
       {"Orders", S::Main, "PageCanvas", &Placeholder<&PageReferences::Orders>},
-      {"Karts", S::Main, "PageCanvas", &Placeholder<&PageReferences::Karts>},
+      {"Karts", S::Main, "PageCanvas", &collection_pages::Karts},
       {"EklentiUpgPage", S::Main, "PageCanvas", &station_pages::EklentiUpgPage},
       {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
       {"ParkveOtopark", S::Main, "PageCanvas", &ParkveOtopark},

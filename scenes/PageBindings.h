@@ -17,8 +17,11 @@ class OneTimeOffer;
 class OpenPageButton;
 class PageReferences;
 class ParkyeriController;
+struct CardContent;
+struct EquipmentContent;
 struct PageContent;
 struct StaffContent;
+class kartlar;
 
 // The components that take page elements into their fields. All of them are null while content
 // is checked, and the ones of the other scene are null while a scene is built.
@@ -42,6 +45,11 @@ struct PageTargets {
   const StaffContent* staff = nullptr;
   // The extra-cash pop-up that upgrade buttons offer when money is short.
   engine::Object* extraCash = nullptr;
+  // The card collection, whose cards the commander page shows, and what the commander and
+  // equipment pages take from the cards' and the equipment's content.
+  kartlar* cards = nullptr;
+  const CardContent* cardContent = nullptr;
+  const EquipmentContent* equipment = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

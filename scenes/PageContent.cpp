@@ -20,6 +20,10 @@ void CheckSprites(const engine::PageElement& e, const std::string& parentPath,
   };
   if (e.image) check(e.image->sprite, "image.sprite");
   if (e.particles) check(e.particles->sprite, "particles.sprite");
+  if (e.label) {
+    for (const std::string& sprite : e.label->sprites)
+      check(sprite, "label.sprites");
+  }
   for (const engine::PageElement& child : e.children)
     CheckSprites(child, path, file, looks, errors);
 }

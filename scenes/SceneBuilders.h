@@ -78,6 +78,11 @@ CameraHandler* BuildCamera(engine::World& w);
 void BuildScenery(engine::World& w, const FloorLayout& floor,
                   const SceneryLooks* scenery = nullptr);
 
+// The commander cards and the equipment pieces, each collection with its pieces as children in
+// their authored order.
+void BuildCollections(engine::World& w, const CardContent& cards,
+                      const EquipmentContent& equipment);
+
 // The sound player of the loading scene with its six sources.
 void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 

@@ -39,6 +39,20 @@ std::string FormatInt64(std::int64_t value) {
   return std::to_string(value);
 }
 
+std::string FormatGeneral(float value) {
+  if (!std::isfinite(value)) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+  return std::string(buf, r.ptr);
+}
+
+std::string FormatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return "0";
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  return std::string(buf, r.ptr);
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
   return ParseWhole<double>(text);
 }

@@ -13,6 +13,10 @@ namespace engine {
 std::string FormatDouble(double value);
 std::string FormatFloat(float value);
 std::string FormatInt64(std::int64_t value);
+// For players to read, whatever the locale: up to 7 significant digits without trailing zeros
+// ("1.05", "12", "0.3"), and a fixed number of decimals ("2.50"); "0" for a non-finite value.
+std::string FormatGeneral(float value);
+std::string FormatFixed(double value, int decimals);
 
 // The whole text must be a number; "", "abc", "1,5", "12 " and "inf" are absent.
 std::optional<double> ParseDouble(std::string_view text);

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/render/Icons.h"
+
 namespace engine {
 
 std::vector<TextRun> Label::runs() const {
@@ -9,6 +11,12 @@ std::vector<TextRun> Label::runs() const {
     return {TextRun{text, color, fontSize, bold, -1}};
   }
   return ParseRichText(text, base);
+}
+
+std::string_view Label::InlineSprite(int index) const {
+  if (inlineSprites.empty()) return Icons::ForInlineSprite(index);
+  if (index < 0 || index >= static_cast<int>(inlineSprites.size())) return {};
+  return inlineSprites[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Alignment.h"
@@ -23,10 +24,15 @@ class Label : public Graphic {
   bool richText = true;
   bool wrap = true;
   Alignment alignment = Alignment::MiddleCenter;
+  // The icons its <sprite=N> tags show, by N; empty: the game's shared inline sprites
+  // (Icons::ForInlineSprite). A page whose texts number their icons their own way gives them.
+  std::vector<std::string> inlineSprites;
 
   std::vector<TextRun> runs() const;
   // What a player reads: the runs' text without tags or sprites.
   std::string plainText() const { return PlainText(runs()); }
+  // The icon a <sprite=N> of this label shows; empty when N names none.
+  std::string_view InlineSprite(int index) const;
 };
 
 }  // namespace engine

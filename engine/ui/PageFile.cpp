@@ -96,6 +96,7 @@ void ReadLabelKeys(ContentNode& n, LabelDef& l) {
   l.rich = n.Bool("rich", l.rich);
   l.wrap = n.Bool("wrap", l.wrap);
   l.raycast = n.Bool("raycast", l.raycast);
+  if (n.Has("sprites")) l.sprites = n.StringArray("sprites");
   n.Check(l.size > 0, "size", "must be above 0");
 }
 
@@ -357,6 +358,7 @@ Object* Build(World& world, const PageElement& e, Object* parent) {
     l->richText = e.label->rich;
     l->wrap = e.label->wrap;
     l->raycastTarget = e.label->raycast;
+    l->inlineSprites = e.label->sprites;
   }
   if (e.button) o->AddComponent<Button>()->interactable = e.button->interactable;
   if (e.mask) {

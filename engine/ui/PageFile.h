@@ -32,7 +32,8 @@ class World;
 //   "pos"       [x, y] from the anchors                                          ([0, 0])
 //   "size"      [w, h], added to the span between the anchors                    ([0, 0])
 //   "image"     {"style", "sprite", "color": "#RRGGBB[AA]", "raycast"}
-//   "label"     {"style", "text", "size", "color", "bold", "align", "rich", "wrap", "raycast"}
+//   "label"     {"style", "text", "size", "color", "bold", "align", "rich", "wrap", "raycast",
+//                "sprites": [icon names its <sprite=N> tags show, by N]}
 //   "button"    {"interactable"}
 //   "slider"    {"min", "max", "value", "whole", "fill": child path}
 //   "scroll"    {"content": child path, "vertical", "horizontal", "contentHeight"}
@@ -64,6 +65,7 @@ struct LabelDef {
   bool rich = true;
   bool wrap = true;
   bool raycast = false;
+  std::vector<std::string> sprites;  // empty: the shared inline sprites
 };
 
 struct ButtonDef {

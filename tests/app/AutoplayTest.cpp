@@ -6,6 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "collection/item.h"
+#include "collection/itemler.h"
+#include "collection/kart.h"
+#include "collection/kartlar.h"
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
@@ -126,6 +130,43 @@ TEST_F(AutoplayTest, APageOverTheShopKeepsThePlayerFromTheWorld) {
   EXPECT_TRUE(player.purchases().empty()) << "the settings page covers the stations";
   EXPECT_EQ(Stations(), 0);
   EXPECT_EQ(GM::Para, 1000);
+}
+
+// With copies and coins to spend and pieces to wear, the player levels the cards on the
+// commander page (scrolling down its grid for a card of a later age) and, on the equipment
+// page, wears the best piece of each slot and burns the slot's other pieces into it.
+TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoThem) {
+  game.Launch();
+  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  engine::SaveStore& s = game.save();
+  s.Set("EklentiKuruldu0", true);
+  s.Set("Mcoin", 400);
+  s.Set("KartSayisi0", 3);   // level 0: 1 copy and 15 coins, then 2 copies and 107 coins
+  s.Set("KartSayisi30", 1);  // the last rows of the grid
+  for (const auto& [key, level] :
+       {std::pair{"Kafa0", 1}, {"Kafa6", 1}, {"Kafa24", 2}, {"El18", 1}}) {
+    s.Set(std::string("itemLevel") + key, level);
+    s.Set(std::string("itemLevelExp") + key, 0.f);
+  }
+  game.LaunchToShop();
+  lowestMoney = GM::Para;
+  Autoplay player = Player();
+  player.Play(90);
+
+  auto card = [](std::size_t n) -> const kart& { return *kartlar::Tumkartlar.at(n); };
+  EXPECT_EQ(card(0).Level, 2);
+  EXPECT_EQ(card(30).Level, 1);
+  EXPECT_EQ(GM::Mcoin, 400 - 15 - 107 - card_formulas::McoinCost(card(30).kaliteNum, 0));
+  auto* root = engine::Find("itemler");
+  const item& legend = *root->GetChild(6)->GetComponent<item>();
+  EXPECT_TRUE(legend.giyiliyor) << "the best head piece";
+  EXPECT_GT(legend.Level, 1) << "the other head pieces burnt into it";
+  EXPECT_EQ(root->GetChild(0)->GetComponent<item>()->Level, 0);
+  EXPECT_EQ(root->GetChild(24)->GetComponent<item>()->Level, 0);
+  EXPECT_TRUE(root->GetChild(18)->GetComponent<item>()->giyiliyor);
+  EXPECT_EQ(game.save().Load<int>("GiyilenKafa"), 6);
+  EXPECT_EQ(player.missedTaps(), 0);
+  EXPECT_FALSE(GM::PageAcildi) << "the pages were closed";
 }
 
 TEST(AutoplayRunTest, TheHeadlessRunnerPlaysAndEndsWithTheSummaryLine) {

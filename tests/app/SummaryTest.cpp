@@ -23,6 +23,8 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["parking"], 0);
   EXPECT_EQ(j["bus"], 60) << "the bus interval in seconds";
   EXPECT_EQ(j["customersServed"], 0);
+  EXPECT_EQ(j["cards"], 0) << "no card owned";
+  EXPECT_EQ(j["items"], 0) << "no equipment owned";
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.

@@ -42,6 +42,25 @@ TEST_F(DecimalCommaLocale, NumbersRoundTripAsDecimalText) {
   EXPECT_EQ(engine::ParseDouble(engine::FormatDouble(awkward)), awkward);
 }
 
+TEST_F(DecimalCommaLocale, NumbersForPlayersHaveSevenDigitsOrFixedDecimals) {
+  struct General {
+    float value;
+    const char* text;
+  };
+  for (General c : {General{1.05f, "1.05"}, General{12, "12"}, General{1.1f + 0.15f, "1.25"},
+                    General{0.3f, "0.3"}, General{1234567.8f, "1234568"}, General{-2.5f, "-2.5"},
+                    General{std::numeric_limits<float>::infinity(), "0"}})
+    EXPECT_EQ(engine::FormatGeneral(c.value), c.text) << c.value;
+  struct Fixed {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  for (Fixed c : {Fixed{14.6, 1, "14.6"}, Fixed{3, 2, "3.00"}, Fixed{0.125, 2, "0.12"},
+                  Fixed{2.4f, 2, "2.40"}, Fixed{std::nan(""), 2, "0"}})
+    EXPECT_EQ(engine::FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST_F(DecimalCommaLocale, SavedFloatsAndTextsReadBackTheSame) {
   TempDir dir;
   {

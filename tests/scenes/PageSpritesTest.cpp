@@ -32,7 +32,9 @@ TEST(PageSpritesTest, ASpriteThatIsNoIconIsAnErrorNamingTheElement) {
       "pages/unknown-sprite.json: Shelf/Styled/Badge.image.sprite: names no icon "
       "\"icon_missing\" (built-in or looks.json icons)",
       "pages/unknown-sprite.json: Shelf/Styled/Sparkles.particles.sprite: names no icon "
-      "\"spark_missing\" (built-in or looks.json icons)"};
+      "\"spark_missing\" (built-in or looks.json icons)",
+      "pages/unknown-sprite.json: Shelf/Styled/Copies.label.sprites: names no icon "
+      "\"copy_missing\" (built-in or looks.json icons)"};
   EXPECT_EQ(errors.lines(), expected);
 }
 

@@ -79,6 +79,7 @@ void TestGame::LaunchToShop() {
   Launch();
   RunUntil(
       [this] {
+        // A launch from the shop reloads it: the old shop does not count.
         return !runtime_->scenes().loadPending() &&
                runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&
                GameManager::kasiyerler[0];

@@ -338,7 +338,7 @@ void SdlRenderer::DrawLabel(const engine::DrawItem& item, const Rect& rect, floa
     const SDL_Color c = ToSdl(p.color);
     SDL_FRect dst{rect.x + p.rect.x, screenHeight_ - (rect.y + p.rect.yMax()), 0, 0};
     if (p.sprite >= 0) {
-      std::string_view name = Icons::ForInlineSprite(p.sprite);
+      std::string_view name = label.InlineSprite(p.sprite);
       Cached* icon = name.empty() ? nullptr : Icon(name, IconPixels(p.rect.height));
       if (!icon) continue;
       SDL_SetTextureColorMod(icon->texture, 255, 255, 255);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageFile.h"
@@ -44,6 +45,13 @@ TEST(PageSpecTest, BuildsThePageWithItsPartsAndLayout) {
   EXPECT_FLOAT_EQ(root->Find("Panel/Bar/Fill")->GetComponent<engine::RectTransform>()->rect().width,
                   150);
   EXPECT_FALSE(root->Find("Hidden")->activeSelf());
+
+  // A label may number its inline icons its own way; the others show the shared ones.
+  auto* copies = root->Find("Panel/Copies")->GetComponent<engine::Label>();
+  EXPECT_EQ(copies->InlineSprite(0), "icon_mcoin");
+  EXPECT_EQ(copies->InlineSprite(1), "icon_badge");
+  EXPECT_EQ(copies->InlineSprite(2), "");
+  EXPECT_EQ(title->InlineSprite(0), engine::Icons::ForInlineSprite(0));
 
   const auto* close = engine::Ui::FindItem("Panel/Close");
   ASSERT_NE(close, nullptr);
