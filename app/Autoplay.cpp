@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/MusteriHizmetleri.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -110,6 +111,11 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 }
 
 void Autoplay::Turn() {
+  if (AnswerPrompts()) return;
+  if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {
+    VisitSettings();
+    return;
+  }
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))

@@ -15,7 +15,10 @@
 // page, and taps the page's buttons and its close button. Once a second it buys the cheapest
 // offer it can afford (a free evolve first). An offer whose page shows its price as "MAX", or
 // does not show its button, is not offered; the player remembers that while the offer stays the
-// same.
+// same. Before anything else it answers what the game asks: it accepts the privacy notice, rates
+// on the rating page (closing it once it can when rating opened nothing) and presses the review
+// button. Once its first station stands it looks through the settings menu, switching each switch
+// off and on again.
 class Autoplay {
  public:
   struct Purchase {
@@ -44,6 +47,10 @@ class Autoplay {
   bool WaitFor(const std::function<bool()>& done, double timeoutSeconds);
 
   void Turn();
+  // Answers a notice or prompt that is up; false when none is.
+  bool AnswerPrompts();
+  void VisitSettings();
+  bool TapAndWait(const std::string& id, double seconds);
   bool OnPage(const autoplay::PageDoor& door) const;
   bool Open(const autoplay::PageDoor& door);
   void CloseOpenPage();
@@ -66,4 +73,5 @@ class Autoplay {
   std::set<std::string> notOffered_;
   std::vector<Purchase> purchases_;
   int missed_ = 0;
+  bool settingsVisited_ = false;
 };

@@ -17,6 +17,7 @@ class OneTimeOffer;
 class OpenPageButton;
 class PageReferences;
 class ParkyeriController;
+class RateUsPage;
 struct PageContent;
 struct StaffContent;
 
@@ -34,6 +35,8 @@ struct PageTargets {
   // The single events' pages, in event order; the events overview page opens them.
   std::array<engine::Object*, 5> eventPages{};
   MenuGeneralSettings* settings = nullptr;
+  // The rating page, which the rating gate opens.
+  RateUsPage* rateUs = nullptr;
   // The car spawner and the tap area of the parking, which opens the parking and bus page.
   ParkyeriController* parking = nullptr;
   OpenPageButton* parkingArea = nullptr;
