@@ -91,6 +91,8 @@ bool TestGame::RunUntil(const std::function<bool()>& done, double timeoutSeconds
 
 void TestGame::LaunchToShop() {
   Launch();
+  // The load takes effect with the next frame; a shop still open from before is not the new one.
+  Advance(kFrame);
   RunUntil(
       [this] {
         return runtime_->scenes().activeScene() == kMainScene && !GameManager::loading &&

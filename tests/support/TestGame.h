@@ -53,7 +53,8 @@ class TestGame {
   void Advance(double seconds);
   // Runs frames until `done` holds; fails the test with `what` after `timeoutSeconds`.
   bool RunUntil(const std::function<bool()>& done, double timeoutSeconds, const std::string& what);
-  // Launches and runs until the shop has booted (the main scene has bound its cash desks).
+  // Launches (again, when the game runs) and runs until the shop has booted (the main scene has
+  // bound its cash desks).
   void LaunchToShop();
 
   // Taps an interactive item by id ("TopButtons/MenuButton") or a world object, as a finger
