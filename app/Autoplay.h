@@ -41,6 +41,11 @@ class Autoplay {
   int missedTaps() const { return missed_; }
 
  private:
+  // A page's opening animation, before its buttons are tapped.
+  static constexpr double kPageOpening = 0.3;
+  // After a page closes (and the camera flies back), the world takes taps again.
+  static constexpr double kAfterClose = 0.6;
+
   // Runs one frame unless the time given to Play is used up.
   bool Frame();
   bool Wait(double seconds);

@@ -20,8 +20,6 @@ constexpr const char* kSwitches[] = {"Menu/Switches/Vibration", "Menu/Switches/E
 constexpr double kRateCloseShows = 4;
 constexpr double kAnswer = 1.5;
 constexpr double kBetweenSwitches = 0.2;
-constexpr double kPageOpening = 0.3;
-constexpr double kAfterClose = 0.6;
 
 bool Shown(const char* id) {
   return Ui::FindItem(id) != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/routine/Task.h"
@@ -30,7 +31,7 @@ class ReviewService {
 // in-app review on a desktop", after which the game falls back to the market page.
 class LoggedReviewService final : public ReviewService {
  public:
-  explicit LoggedReviewService(std::string answer) : succeed_(answer == kDone) {}
+  explicit LoggedReviewService(std::string_view answer) : succeed_(answer == kDone) {}
   static constexpr const char* kDone = "done";
   Task<ReviewAnswer> RequestReviewFlow() override;
   Task<ReviewAnswer> LaunchReviewFlow(const std::string& info) override;
