@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/MusteriHizmetleri.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -26,11 +27,7 @@ constexpr double kTurnSeconds = 1;
 constexpr double kBetweenTurns = 0.25;
 // No purchase starts with less game time than this left.
 constexpr double kTurnReserve = 5;
-// A page's opening animation, before its buttons are tapped.
-constexpr double kPageOpening = 0.3;
 constexpr double kPageShowsWithin = 1;
-// After a page closes (and the camera flies back), the world takes taps again.
-constexpr double kAfterClose = 0.6;
 
 // The part of the screen a player taps the world in, as fractions of its width and height: clear
 // of the wallet and the top buttons, the side buttons and the bottom bar.
@@ -110,7 +107,12 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 }
 
 void Autoplay::Turn() {
+  if (AnswerPrompts()) return;
   if (CollectionTurn()) return;
+  if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {
+    VisitSettings();
+    return;
+  }
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))

@@ -15,7 +15,10 @@
 // page, and taps the page's buttons and its close button. Once a second it buys the cheapest
 // offer it can afford (a free evolve first). An offer whose page shows its price as "MAX", or
 // does not show its button, is not offered; the player remembers that while the offer stays the
-// same. Before that, whenever its collection allows, it opens the commander page from the bottom
+// same. Before anything else it answers what the game asks: it accepts the privacy notice, rates
+// on the rating page (closing it once it can when rating opened nothing) and presses the review
+// button. Once its first station stands it looks through the settings menu, switching each switch
+// off and on again. Whenever its collection allows, it opens the commander page from the bottom
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
 // slot and burn the slot's other pieces into it.
 class Autoplay {
@@ -40,12 +43,21 @@ class Autoplay {
   int missedTaps() const { return missed_; }
 
  private:
+  // A page's opening animation, before its buttons are tapped.
+  static constexpr double kPageOpening = 0.3;
+  // After a page closes (and the camera flies back), the world takes taps again.
+  static constexpr double kAfterClose = 0.6;
+
   // Runs one frame unless the time given to Play is used up.
   bool Frame();
   bool Wait(double seconds);
   bool WaitFor(const std::function<bool()>& done, double timeoutSeconds);
 
   void Turn();
+  // Answers a notice or prompt that is up; false when none is.
+  bool AnswerPrompts();
+  void VisitSettings();
+  bool TapAndWait(const std::string& id, double seconds);
   bool OnPage(const autoplay::PageDoor& door) const;
   bool Open(const autoplay::PageDoor& door);
   void CloseOpenPage();
@@ -85,4 +97,5 @@ class Autoplay {
   // The collection as it stood after a turn on its pages that changed nothing: not tried again
   // while it stays so.
   std::string collectionTried_;
+  bool settingsVisited_ = false;
 };

@@ -12,7 +12,35 @@ constexpr SettingKey kKeys[] = {
     {"cloud.host", "--cloud-host", "web host of the cloud-backup script", true},
     {"cloud.apiKey", "--cloud-api-key", "API key of the cloud-backup script", false},
     {"schedule.host", "--schedule-host", "web host of the event schedule file", true},
+    {"docdb.host", "--docdb-host", "web host of the document database of the player records", true},
+    {"docdb.project", "--docdb-project", "project of the document database", false},
+    {"links.market", "--link-market", "the game's page in the app market", true},
+    {"links.support", "--link-support", "the maker's support page", true},
+    {"links.website", "--link-website", "the maker's home page", true},
+    {"links.photos", "--link-photos", "the maker's photo-sharing page", true},
+    {"links.videos", "--link-videos", "the maker's video channel", true},
+    {"links.privacy", "--link-privacy", "the maker's privacy policy", true},
+    {"links.terms", "--link-terms", "the maker's terms of use", true},
+    {"links.advertPrivacy1", "--link-advert-privacy-1", "advertising network 1's privacy policy",
+     true},
+    {"links.advertPrivacy2", "--link-advert-privacy-2", "advertising network 2's privacy policy",
+     true},
+    {"links.advertPrivacy3", "--link-advert-privacy-3", "advertising network 3's privacy policy",
+     true},
+    {"review.answer", "--review-answer", "what the desktop's stand-in in-app review answers", false,
+     "done|unavailable"},
 };
+
+// Whether `value` is one of the `|`-separated choices.
+bool OneOf(std::string_view value, std::string_view choices) {
+  while (!choices.empty()) {
+    const std::size_t bar = choices.find('|');
+    if (choices.substr(0, bar) == value) return true;
+    if (bar == std::string_view::npos) break;
+    choices.remove_prefix(bar + 1);
+  }
+  return false;
+}
 
 const SettingKey* Known(std::string_view key) {
   for (const SettingKey& k : kKeys) {
@@ -73,9 +101,14 @@ std::optional<engine::Settings> LoadSettings(const Options& options,
     source[key] = Known(key)->flag;
   }
   for (const SettingKey& k : kKeys) {
-    if (!k.address || !settings.Has(k.key)) continue;
-    std::string problem = engine::CheckWebAddress(settings.Get(k.key));
-    if (!problem.empty()) errors.Add(source[k.key], k.key, problem);
+    if (!settings.Has(k.key)) continue;
+    if (k.address) {
+      std::string problem = engine::CheckWebAddress(settings.Get(k.key));
+      if (!problem.empty()) errors.Add(source[k.key], k.key, problem);
+    }
+    if (k.choices && !OneOf(settings.Get(k.key), k.choices)) {
+      errors.Add(source[k.key], k.key, std::string("must be one of ") + k.choices);
+    }
   }
   if (!errors.empty()) {
     *error = errors.Report();

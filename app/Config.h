@@ -9,13 +9,15 @@
 #include "engine/platform/Settings.h"
 
 // A deployment setting the game knows: its key (also its path in the configuration file:
-// "cloud.host" is the member "host" of the object "cloud"), the flag that overrides it, and
-// whether it is a web address (checked against the engine's address rule at start-up).
+// "cloud.host" is the member "host" of the object "cloud"), the flag that overrides it, whether
+// it is a web address (checked against the engine's address rule at start-up), and the values it
+// may take ("done|unavailable"; nullptr: any text).
 struct SettingKey {
   const char* key;
   const char* flag;
   const char* help;
   bool address;
+  const char* choices = nullptr;
 };
 
 std::span<const SettingKey> SettingKeys();

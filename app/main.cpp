@@ -10,6 +10,8 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
+#include "engine/backend/sdl2/SdlLinkOpener.h"
+#include "engine/backend/sdl2/WindowCapture.h"
 #include "engine/content/ContentReader.h"
 #include "scenes/Scenes.h"
 
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     auto clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow());
     headlessClock = clock.get();
     config.clock = std::move(clock);
+  } else {
+    // In the window, links open in the desktop's browser.
+    config.links = std::make_unique<engine::SdlLinkOpener>();
   }
   engine::Runtime runtime(std::move(config));
   RegisterScenes(runtime.scenes(), content);
@@ -95,6 +100,7 @@ int main(int argc, char** argv) {
     std::cerr << "brellik: cannot open a window: " << error << "\n";
     return 1;
   }
+  engine::WindowCapture capture(window, runtime);
   if (!window.Run(runtime, options->seconds, options->screenshot, &error)) {
     std::cerr << "brellik: " << error << "\n";
     return 1;

@@ -163,6 +163,9 @@ class GameManager : public engine::Component {
   static void AddMoney(double amount);
   // Saves "Para" in one transaction with every bought station and desk level not saved yet.
   static void SavePara();
+  // The running business: the values the 30-second tick keeps in the save file (without
+  // advancing the play counter), for a pause and before anything reloads the save.
+  static void SaveRunningBusiness();
 
   // Puts every static back to its process-start value.
   static void ResetStatics();
@@ -204,6 +207,4 @@ class GameManager : public engine::Component {
   static inline int _reputation = 0;
   void ThirtySecondTick();
   void ProcessWideTimer();
-  // The running business: the values the 30-second tick keeps in the save file.
-  static void SaveRunningBusiness();
 };

@@ -27,6 +27,7 @@
 #include "progression/SaatlikHediye.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateEnabler.h"
+#include "services/StartCloudBase.h"
 #include "services/TavkCloud.h"
 #include "services/VornikCloud.h"
 
@@ -64,6 +65,7 @@ void ResetGameStatics() {
   // Platform services.
   MenuGeneralSettings::ResetStatics();
   RateEnabler::ResetStatics();
+  StartCloudBase::ResetStatics();
   TavkCloud::ResetStatics();
   VornikCloud::ResetStatics();
 }

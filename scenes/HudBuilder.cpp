@@ -19,6 +19,8 @@
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 #include "services/MenuGeneralSettings.h"
+#include "services/RateEnabler.h"
+#include "services/RateUsPage.h"
 
 namespace scene_parts {
 
@@ -93,6 +95,13 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.gifts = built.at("GunlukHediyePage")->AddComponent<GunlukHediye>();
   t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
   t.settings = built.at("Menu")->AddComponent<MenuGeneralSettings>();
+  t.rateUs = built.at("RateUsPage")->AddComponent<RateUsPage>();
+  // The rating gate, hidden until a caller arms it; the settings' cloud switch is one.
+  Object* gate = w.CreateObject("RateEnabler");
+  auto* rater = gate->AddComponent<RateEnabler>();
+  rater->_rateuspage = built.at("RateUsPage");
+  gate->SetActive(false);
+  t.settings->_rateEnabler = rater;
   gm._gunlukhediye = t.gifts;
   gm._offer = t.offer;
   t.timers = gm.GetComponent<EventTimers>();

@@ -2,6 +2,7 @@
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
+#include "services/NotifyCanceler.h"
 #include "services/TavkCloud.h"
 
 void BuildLoadingScene(engine::World& world, const GameContent& content) {
@@ -9,6 +10,8 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
   scene_parts::BuildSoundPlayer(world, content.sounds);
   // So does the cloud-backup check.
   world.CreateObject("TavkCloud")->AddComponent<TavkCloud>();
+  // Opening the game clears the reminders; the main scene schedules them afresh.
+  world.CreateObject("NotifyCanceler")->AddComponent<NotifyCanceler>();
 
   PageTargets targets;
   for (const PageUse& use : PageUses()) {

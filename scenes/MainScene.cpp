@@ -2,12 +2,19 @@
 
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
+#include "core/LevelManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/ParkyeriController.h"
 #include "events/EventTimers.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
+#include "services/AndroidNotifications.h"
 #include "services/GPManager.h"
+#include "services/RateEnabler.h"
+#include "services/StartCloudBase.h"
+#if BRELLIK_DEVELOPER_TOOLS
+#include "services/developer/foto2.h"
+#endif
 
 void BuildMainScene(engine::World& w, const GameContent& content) {
   using namespace scene_parts;
@@ -16,6 +23,8 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   managerObject->AddComponent<ParkyeriController>();
   managerObject->AddComponent<EventTimers>();
   w.CreateObject("GPManager")->AddComponent<GPManager>();
+  w.CreateObject("StartCloudBase")->AddComponent<StartCloudBase>();
+  w.CreateObject("AndroidNotifications")->AddComponent<AndroidNotifications>();
 
   CameraHandler* camera = BuildCamera(w);
   engine::Object* cameraObject = camera->gameObject()->GetChild(0);
@@ -44,4 +53,14 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   BuildScenery(w, floor, &content.looks.scenery);
   BuildCollections(w, content.cards, content.equipment);
   BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);
+  // The zones whose start arms the rating gate.
+  auto* gate = w.FindObjectOfType<RateEnabler>(true);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!all[i].ratingPrompt || !gm->Bolumler[i]) continue;
+    if (auto* level = gm->Bolumler[i]->GetComponent<LevelManager>()) level->_rateEnabler = gate;
+  }
+#if BRELLIK_DEVELOPER_TOOLS
+  // The screenshot tools watch the keyboard in developer builds.
+  cameraObject->AddComponent<foto2>()->targetCamera = view;
+#endif
 }

@@ -23,7 +23,15 @@
 #include "scenes/PageContent.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
+#include "services/AppRating.h"
+#include "services/GDPR.h"
 #include "services/MenuGeneralSettings.h"
+#include "services/PrivacyPoliycStart.h"
+#include "services/RateUsPage.h"
+#include "services/androidisekapat.h"
+#if BRELLIK_DEVELOPER_TOOLS
+#include "services/developer/FPS.h"
+#endif
 
 namespace {
 
@@ -91,6 +99,20 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
   b.OnClick("TopButtons/ShopButton", [p] { p->PageAc_Purchase(); });
   b.OnClick("TopButtons/PromoButton", [p] { p->PageAc_Promo(); });
   b.OnClick("TopButtons/AgeButton", [p] { p->PageAc_Gecis(); });
+
+  Object* root = b.Element("");
+  auto* safeArea = root ? root->AddComponent<androidisekapat>() : nullptr;
+  b.Bind("SafeTop", Field(safeArea, &androidisekapat::_safetop));
+  // The frame-rate overlay shows in developer builds only.
+  engine::Label* fps = b.Part<engine::Label>("Fps");
+#if BRELLIK_DEVELOPER_TOOLS
+  if (fps) {
+    fps->gameObject()->AddComponent<FPS>()->_text = fps;
+    fps->gameObject()->SetActive(true);
+  }
+#else
+  (void)fps;
+#endif
 }
 
 void BottomCanvas(PageBinder& b, const PageTargets& t) {
@@ -133,6 +155,10 @@ void TopMiniCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("MiniButtons/GunlukHediyeButton", Field(t.gifts, &GunlukHediye::_gunlukHediyeUiBtn));
   b.Bind("MiniButtons/StarterOfferButton", Field(offer, &OneTimeOffer::_homeBtnOffer));
   b.OnClick("MiniButtons/StarterOfferButton", [offer] { offer->OpenOffer(); });
+  Object* root = b.Element("");
+  AppRating* review = root ? root->AddComponent<AppRating>() : nullptr;
+  b.Bind("MiniButtons/ReviewButton", Field(review, &AppRating::_reviewbtn));
+  b.OnClick("MiniButtons/ReviewButton", [review] { review->RateAndReview(); });
 }
 
 void PageCanvas(PageBinder& b, const PageTargets& t) {
@@ -186,15 +212,83 @@ void Placeholder(PageBinder& b, const PageTargets& t) {
   });
 }
 
-// The settings menu's cloud section and its data-recovery panel, which covers the menu while it
-// is open.
+// The languages of the settings menu's list, by their language codes.
+constexpr const char* kLanguageButtons[] = {"English",    "Turkish", "Spanish",    "Russian",
+                                            "Portuguese", "German",  "Indonesian", "Urdu",
+                                            "Chinese",    "French",  "Italian",    "Dutch"};
+
+// The settings menu's privacy panel, which covers the menu while it is open.
+void PrivacyPanel(PageBinder& b, MenuGeneralSettings* m) {
+  using M = MenuGeneralSettings;
+  Object* panel = b.Element("PrivacyPanel");
+  GDPR* g = panel ? panel->AddComponent<GDPR>() : nullptr;
+  b.Bind("PrivacyPanel", Field(m, &M::_gdpr));
+  b.Bind("PrivacyPanel", Field(g, &GDPR::_this));
+  b.Bind("Languages", Field(g, &GDPR::_langs));
+  b.OnClick("PrivacyPanel/Window/CloseButton", [m] { m->CloseGdpr(); });
+  const std::string buttons = "PrivacyPanel/Window/Buttons/";
+  b.OnClick(buttons + "Personalised", [g] { g->Personilizedata(); });
+  b.Bind(buttons + "OurPolicy", Field(g, &GDPR::_ourprivacyBtn));
+  b.OnClick(buttons + "OurPolicy", [g] { g->ourprivacy(); });
+  for (int i = 0; i < 3; ++i) {
+    const std::string id = buttons + "Network" + std::to_string(i + 1);
+    b.Bind(id, Field(g, &GDPR::_networkBtns, static_cast<std::size_t>(i)));
+    b.OnClick(id, [g, i] { g->AdvertNetworkPrivacy(i); });
+  }
+  b.OnClick("PrivacyPanel/Window/AgreeButton", [g] { g->Agree(); });
+}
+
+// The settings menu: its switches, language list, help and links, the privacy panel, the cloud
+// section and its data-recovery panel, which covers the menu while it is open.
 void Menu(PageBinder& b, const PageTargets& t) {
   PageReferences* p = t.pages;
   MenuGeneralSettings* m = t.settings;
   using M = MenuGeneralSettings;
   b.Bind("", Field(p, &PageReferences::Menu));
-  b.OnClick("CloseButton", [p] { p->A_PageKapat(); });
+  b.OnClick("CloseButton", [m] { m->Closepage(); });
   b.Bind("Title", Field(m, &M::_title));
+
+  struct Switch {
+    const char* id;
+    Handle<Object> M::*field;
+    void (M::*flip)();
+  };
+  const Switch switches[] = {
+      {"Switches/Vibration", &M::_titresimObj, &M::TitresimAc},
+      {"Switches/Effects", &M::_seslerObj, &M::EfektAc},
+      {"Switches/Music", &M::_muzikObj, &M::MuzikAc},
+      {"Switches/Notifications", &M::_bildirimlerObj, &M::BildirimAc},
+  };
+  for (const Switch& s : switches) {
+    b.Bind(s.id, Field(m, s.field));
+    b.Element(std::string(s.id) + "/On");  // the on mark, child 0
+    auto flip = s.flip;
+    b.OnClick(s.id, [m, flip] { (m->*flip)(); });
+  }
+
+  b.Bind("LanguagesTitle", Field(m, &M::_Dillertitle));
+  for (int code = 0; code < static_cast<int>(std::size(kLanguageButtons)); ++code) {
+    const std::string id = std::string("Languages/") + kLanguageButtons[code];
+    b.Part<engine::Label>(id + "/Text");
+    b.OnClick(id, [m, code] { m->DilDegistir(code); });
+  }
+
+  b.Bind("HelpTitle", Field(m, &M::_yardimtitle));
+  b.Bind("Help/RateUs", Field(m, &M::_rateusBtn));
+  b.Bind("Help/RateUs/Text", Field(m, &M::_rateus));
+  b.OnClick("Help/RateUs", [m] { m->Rateus(); });
+  b.Bind("Help/Support", Field(m, &M::_destekBtn));
+  b.Bind("Help/Support/Text", Field(m, &M::_destek));
+  b.OnClick("Help/Support", [m] { m->SupportOpen(); });
+  b.Bind("Help/Privacy/Text", Field(m, &M::_privacy));
+  b.OnClick("Help/Privacy", [m] { m->OpenGdpr(); });
+  b.Bind("Social/Website", Field(m, &M::_websiteBtn));
+  b.OnClick("Social/Website", [m] { m->WebsiteOpen(); });
+  b.Bind("Social/Photos", Field(m, &M::_instagramBtn));
+  b.OnClick("Social/Photos", [m] { m->instagramOpen(); });
+  b.Bind("Social/Videos", Field(m, &M::_youtubeBtn));
+  b.OnClick("Social/Videos", [m] { m->youtubeOpen(); });
+  PrivacyPanel(b, m);
 
   b.Bind("Cloud/Title", Field(m, &M::_Ayarlartitle));
   b.OnClick("Cloud/CloudSwitch", [m] { m->Cloudacilsin(); });
@@ -290,6 +384,30 @@ void StarterOffer(PageBinder& b, const PageTargets& t) {
   });
 }
 
+// The rating page the rating gate opens.
+void RateUsPageBinding(PageBinder& b, const PageTargets& t) {
+  RateUsPage* r = t.rateUs;
+  b.Bind("Window/Title", Field(r, &RateUsPage::_title));
+  b.Bind("Window/Subtitle", Field(r, &RateUsPage::_subtitle));
+  b.Bind("Window/CloseButton", Field(r, &RateUsPage::_closebtn));
+  b.OnClick("Window/CloseButton", [r] { r->Close(); });
+  b.OnClick("Window/Stars", [r] { r->RateClick(); });
+  b.Bind("Window/RateButton/Text", Field(r, &RateUsPage::_btnrate));
+  b.OnClick("Window/RateButton", [r] { r->RateAndReview(); });
+}
+
+// The privacy notice of a first start; its panel is its first child.
+void PrivacyStart(PageBinder& b, const PageTargets& t) {
+  Object* root = b.Element("");
+  PrivacyPoliycStart* s = root ? root->AddComponent<PrivacyPoliycStart>() : nullptr;
+  b.Element("Panel");
+  b.Bind("Panel/Links/PrivacyButton", Field(s, &PrivacyPoliycStart::_privacyBtn));
+  b.OnClick("Panel/Links/PrivacyButton", [s] { s->Privacy(); });
+  b.Bind("Panel/Links/TermsButton", Field(s, &PrivacyPoliycStart::_termsBtn));
+  b.OnClick("Panel/Links/TermsButton", [s] { s->Terms(); });
+  b.OnClick("Panel/AcceptButton", [s] { s->Accept(); });
+}
+
 }  // namespace
 
 const std::vector<PageUse>& PageUses() {
@@ -330,6 +448,8 @@ const std::vector<PageUse>& PageUses() {
       {"SaveNotice", S::Main, "PopupCanvas", &SaveNoticePage},
       {"LoadingCanvas", S::Main, nullptr, &LoadingCanvas},
       {"BurstCanvas", S::Main, nullptr, nullptr},
+      {"RateUsPage", S::Main, "PopupCanvas", &RateUsPageBinding},
+      {"PrivacyStart", S::Main, "PopupCanvas", &PrivacyStart},
   };
   return uses;
 }

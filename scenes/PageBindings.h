@@ -19,6 +19,7 @@ class PageReferences;
 class ParkyeriController;
 struct CardContent;
 struct EquipmentContent;
+class RateUsPage;
 struct PageContent;
 struct StaffContent;
 class kartlar;
@@ -37,6 +38,8 @@ struct PageTargets {
   // The single events' pages, in event order; the events overview page opens them.
   std::array<engine::Object*, 5> eventPages{};
   MenuGeneralSettings* settings = nullptr;
+  // The rating page, which the rating gate opens.
+  RateUsPage* rateUs = nullptr;
   // The car spawner and the tap area of the parking, which opens the parking and bus page.
   ParkyeriController* parking = nullptr;
   OpenPageButton* parkingArea = nullptr;

@@ -146,6 +146,7 @@ ZoneInfo ReadZone(engine::ContentNode node, const std::map<std::string, FloorLay
   z.EklentiCooldownDegisken = node.Float("EklentiCooldownDegisken", 1.3f);
   z.EsyaAcilim_Milestone = node.IntArray("EsyaAcilim_Milestone");
   z.stationsFile = node.String("stations", "");
+  z.ratingPrompt = node.Bool("ratingPrompt", false);
   node.Check(!z.name.empty(), "name", "must not be empty");
   node.Check(floors.contains(z.floorId), "floor", "names no floor \"" + z.floorId + "\"");
   node.Check(z.StageKacaBagli > 0, "StageKacaBagli", "must be at least 1");

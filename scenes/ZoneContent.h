@@ -67,6 +67,8 @@ struct ZoneInfo {
   int MaxSatisSayisi = 0;
   float EklentiCooldownDegisken = 1.3f;
   std::vector<int> EsyaAcilim_Milestone;
+  // The zone's start arms the rating prompt.
+  bool ratingPrompt = false;
   std::string stationsFile;  // empty: the shop has no stations authored yet
   std::vector<StationInfo> stations;
 };

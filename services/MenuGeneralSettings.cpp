@@ -2,7 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/Lang.h"
+#include "core/SoundManager.h"
 #include "services/GPManager.h"
+#include "services/MakerLinks.h"
 #include "services/RateEnabler.h"
 #include "services/TavkCloud.h"
 #include "services/VornikCloud.h"
@@ -15,6 +17,15 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
 
 void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+
+// A switch's on mark, its first child, shows while the feature is on.
+void ShowMark(const engine::Handle<engine::Object>& button, bool on) {
+  if (button && button->childCount() > 0) button->GetChild(0)->SetActive(on);
+}
+
+void Click() {
+  SoundManager::Sfx(SoundManager::_click);
 }
 
 }  // namespace
@@ -31,14 +42,127 @@ void MenuGeneralSettings::Start() {
   Write(_veriIndir, lang.veriyiindir());
   Write(_veriGuncelTitle, lang.verigunceltitle());
   Write(_veriGuncelSubtitle, lang.veriguncelsubtitle());
+  Write(_Dillertitle, lang.diller());
+  Write(_yardimtitle, lang.yardimiletisim());
+  Write(_destek, lang.destek());
+  Write(_privacy, lang.privacy());
+  Write(_rateus, lang.rateus());
+  ShowMark(_titresimObj, !TitresimOnOf);
+  ShowMark(_seslerObj, !EfektOnOf);
+  ShowMark(_muzikObj, !MuzikOnOf);
+  ShowMark(_bildirimlerObj, !BildirimOnOf);
+  maker_links::HideWithout(maker_links::kMarket, _rateusBtn);
+  maker_links::HideWithout(maker_links::kSupport, _destekBtn);
+  maker_links::HideWithout(maker_links::kWebsite, _websiteBtn);
+  maker_links::HideWithout(maker_links::kPhotos, _instagramBtn);
+  maker_links::HideWithout(maker_links::kVideos, _youtubeBtn);
   bool on = engine::SaveFile().Exists("Cloudacilmis");
   Show(_cloudacik, on);
   Show(_cloudkapali, !on);
 }
 
+void MenuGeneralSettings::Closepage() {
+  GameManager::PageAcildi = false;
+  gameObject()->SetActive(false);
+  Click();
+}
+
+void MenuGeneralSettings::Flip(bool& off, const char* key,
+                               const engine::Handle<engine::Object>& button) {
+  off = !off;
+  engine::SaveFile().Set(key, off);
+  ShowMark(button, !off);
+}
+
+// The switch's own click comes last: with effects just switched off the sound manager keeps it
+// silent, with vibration just switched off it gives no pulse.
+void MenuGeneralSettings::TitresimAc() {
+  Flip(TitresimOnOf, "TitresimOnOf", _titresimObj);
+  Click();
+}
+
+void MenuGeneralSettings::EfektAc() {
+  Flip(EfektOnOf, "EfektOnOf", _seslerObj);
+  if (SoundManager* sm = SoundManager::instance.get()) {
+    for (engine::AudioSource* source : {sm->efxSource.get(), sm->CashSource.get()}) {
+      if (!source) continue;
+      if (EfektOnOf) {
+        source->Stop();
+      } else {
+        source->Play();
+      }
+    }
+  }
+  Click();
+}
+
+void MenuGeneralSettings::MuzikAc() {
+  Flip(MuzikOnOf, "MuzikOnOf", _muzikObj);
+  SoundManager* sm = SoundManager::instance.get();
+  if (engine::AudioSource* music = sm ? sm->musicSource.get() : nullptr) {
+    if (MuzikOnOf) {
+      music->Stop();
+    } else {
+      music->Play();
+    }
+  }
+  Click();
+}
+
+// Switched back on, nothing is scheduled at once: the reminders come back the next time their
+// scene starts.
+void MenuGeneralSettings::BildirimAc() {
+  Flip(BildirimOnOf, "BildirimOnOf", _bildirimlerObj);
+  if (BildirimOnOf) {
+    engine::LocalNotifications& n = engine::Runtime::Current().notifications();
+    n.CancelAllDisplayed();
+    n.CancelAllScheduled();
+  }
+  Click();
+}
+
+void MenuGeneralSettings::Rateus() {
+  engine::SaveFile().Set("Feedlendi", 1);
+  GameManager::Rated = 1;
+  maker_links::Open(maker_links::kMarket);
+}
+
+void MenuGeneralSettings::SupportOpen() {
+  maker_links::Open(maker_links::kSupport);
+  Click();
+}
+
+void MenuGeneralSettings::WebsiteOpen() {
+  maker_links::Open(maker_links::kWebsite);
+  Click();
+}
+
+void MenuGeneralSettings::instagramOpen() {
+  maker_links::Open(maker_links::kPhotos);
+  Click();
+}
+
+void MenuGeneralSettings::youtubeOpen() {
+  maker_links::Open(maker_links::kVideos);
+  Click();
+}
+
+void MenuGeneralSettings::OpenGdpr() {
+  Show(_gdpr, true);
+}
+
+void MenuGeneralSettings::CloseGdpr() {
+  Show(_gdpr, false);
+}
+
 void MenuGeneralSettings::DilDegistir(int i) {
   GameManager::Language = i;
-  engine::SaveFile().Set("Language", i);
+  // The reload reads everything back from the save file: what the shop earned since the last
+  // 30-second tick goes into it first, or the change of language would take it away.
+  engine::SaveFile().Batch([i] {
+    engine::SaveFile().Set("Language", i);
+    GameManager::SaveRunningBusiness();
+  });
   engine::Scenes().LoadScene("Loading");
 }
 

@@ -5,9 +5,10 @@
 
 class RateEnabler;
 
-// The settings menu. Its switches are true when the feature is switched OFF. Its cloud part:
-// the backup switch, the upload button and the data-recovery panel that restores a newer
-// backup and restarts the game.
+// The settings menu: the four switches (vibration, effect sounds, music, notifications; each
+// static is true when its feature is switched OFF), the language list, the rate button, the links
+// to the maker's pages and the privacy panel. Its cloud part: the backup switch, the upload
+// button and the data-recovery panel that restores a newer backup and restarts the game.
 class MenuGeneralSettings : public engine::Component {
  public:
   static inline bool EfektOnOf = false;
@@ -34,10 +35,36 @@ class MenuGeneralSettings : public engine::Component {
   engine::Handle<engine::Label> _title, _Ayarlartitle, _cloudyukle;
   engine::Handle<engine::Label> _veriKurtarmaAc, _veriTitle, _veriSubtitle, _veriSubtitle2,
       _veriIndir, _veriGuncelTitle, _veriGuncelSubtitle;
+  // The titles of the languages and help sections, and the texts of the support, privacy and
+  // rate buttons.
+  engine::Handle<engine::Label> _Dillertitle, _yardimtitle, _destek, _privacy, _rateus;
+  // The switches of vibration, effect sounds, music and notifications; child 0 of each is its on
+  // mark.
+  engine::Handle<engine::Object> _titresimObj, _seslerObj, _muzikObj, _bildirimlerObj;
+  // The privacy panel.
+  engine::Handle<engine::Object> _gdpr;
+  // The buttons that open a page outside the game, hidden when their link has no address.
+  engine::Handle<engine::Object> _rateusBtn, _destekBtn, _websiteBtn, _instagramBtn, _youtubeBtn;
 
-  // The texts in the current language and the cloud switch's indicators.
+  // The texts in the current language, the switches' marks, the cloud switch's indicators.
   void Start() override;
   void OnDisable() override;
+
+  void Closepage();
+  // Each switch inverts its static, saves it, shows its mark and clicks; effects and music stop
+  // or start their sources, notifications switched off cancel every reminder.
+  void TitresimAc();
+  void EfektAc();
+  void MuzikAc();
+  void BildirimAc();
+  // The player has rated: saved, and the game's page in the app market opened.
+  void Rateus();
+  void SupportOpen();
+  void WebsiteOpen();
+  void instagramOpen();
+  void youtubeOpen();
+  void OpenGdpr();
+  void CloseGdpr();
 
   // The language choice: stores and saves the code, then reloads the loading scene, which loads
   // every global value again.
@@ -59,6 +86,7 @@ class MenuGeneralSettings : public engine::Component {
   }
 
  private:
+  void Flip(bool& off, const char* key, const engine::Handle<engine::Object>& button);
   void ShowRestoreFailed();
   engine::Routine HideUploadIconAfterCheck();
 };

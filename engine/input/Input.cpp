@@ -96,7 +96,16 @@ bool Input::Apply(const PointerEvent& e) {
   return true;
 }
 
+bool Input::GetKeyDown(std::string_view key) {
+  for (const std::string& k : s_.keysDown) {
+    if (k == key) return true;
+  }
+  return false;
+}
+
 void Input::BeginFrame() {
+  s_.keysDown = std::move(s_.pendingKeys);
+  s_.pendingKeys.clear();
   std::erase_if(s_.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -36,6 +38,9 @@ struct PointerEvent {
 // centre, moves them apart by the given change of their distance, and lifts them a few frames
 // after the last call.
 //
+// Keys of a keyboard (a desktop's; a phone has none) are named in lower case ("space", "enter",
+// "right", "f1"): GetKeyDown holds in the frame after the host fed the key's press.
+//
 // Tests script input with Schedule: a list of event batches, one batch fed per frame.
 class Input {
  public:
@@ -52,6 +57,9 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
 
+  static bool GetKeyDown(std::string_view key);
+  static void FeedKeyDown(std::string key) { s_.pendingKeys.push_back(std::move(key)); }
+
   static void FeedPointer(int pointerId, PointerAction action, Vec2 position);
   static void FeedPinch(Vec2 centre, float distanceChange);
   // Batches fed one per frame from the next frame on, after what was fed directly.
@@ -66,6 +74,7 @@ class Input {
   struct State {
     std::vector<Touch> touches;
     std::vector<PointerEvent> pending;
+    std::vector<std::string> keysDown, pendingKeys;
     std::deque<std::vector<PointerEvent>> schedule;
     Vec2 mousePosition;
     bool pinchHeld = false;

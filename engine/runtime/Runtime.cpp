@@ -24,7 +24,17 @@ Runtime::Runtime(RuntimeConfig config)
                        ? std::move(config.gameService)
                        : std::make_unique<LocalGameService>(dataDir_ / kPlayerIdFileName)),
       web_(config.web ? std::move(config.web) : std::make_unique<CurlWebClient>()),
-      settings_(std::move(config.settings)) {
+      settings_(std::move(config.settings)),
+      notifications_(config.notifications ? std::move(config.notifications)
+                                          : std::make_unique<DataFolderNotifications>(
+                                                dataDir_ / kNotificationsFileName)),
+      review_(config.review
+                  ? std::move(config.review)
+                  : std::make_unique<LoggedReviewService>(settings_.Get("review.answer"))),
+      links_(config.links ? std::move(config.links) : std::make_unique<LoggedLinkOpener>()),
+      backend_(config.backend ? std::move(config.backend)
+                              : std::make_unique<LocalBackend>(settings_.Get("docdb.host"),
+                                                               settings_.Get("docdb.project"))) {
   if (g_current) throw std::logic_error("only one runtime may run at a time");
   if (clock_) SetClock(clock_.get());
   Time::Reset();

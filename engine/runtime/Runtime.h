@@ -5,9 +5,14 @@
 
 #include "engine/net/WebClient.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/GameService.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ReviewService.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +29,12 @@ struct RuntimeConfig {
   std::unique_ptr<GameService> gameService;  // nullptr: the desktop stand-in
   std::unique_ptr<WebClient> web;            // nullptr: the real web
   Settings settings;
+  // nullptr: the desktop stand-ins (the schedule kept in the data folder, the review answered
+  // by the setting review.answer, links written to the log, the back-end of the docdb settings).
+  std::unique_ptr<LocalNotifications> notifications;
+  std::unique_ptr<ReviewService> review;
+  std::unique_ptr<LinkOpener> links;
+  std::unique_ptr<Backend> backend;
 };
 
 // One running game: its world, scenes, save file and platform services. The host (desktop,
@@ -34,6 +45,7 @@ class Runtime {
   static constexpr const char* kSaveFileName = "tavkpac.vornik";
   static constexpr const char* kPreferencesFileName = "preferences.vornik";
   static constexpr const char* kPlayerIdFileName = "player-id";
+  static constexpr const char* kNotificationsFileName = "notifications.json";
 
   explicit Runtime(RuntimeConfig config);
   ~Runtime();
@@ -58,6 +70,13 @@ class Runtime {
   GameService& gameService() { return *gameService_; }
   WebClient& web() { return *web_; }
   const Settings& settings() const { return settings_; }
+  LocalNotifications& notifications() { return *notifications_; }
+  ReviewService& review() { return *review_; }
+  LinkOpener& links() { return *links_; }
+  Backend& backend() { return *backend_; }
+  // The host's renderer for screenshots; nullptr without one (headless). The host keeps it.
+  FrameCapture* frameCapture() const { return capture_; }
+  void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
   Clock& clock() { return CurrentClock(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -69,6 +88,11 @@ class Runtime {
   std::unique_ptr<GameService> gameService_;
   std::unique_ptr<WebClient> web_;
   Settings settings_;
+  std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<ReviewService> review_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<Backend> backend_;
+  FrameCapture* capture_ = nullptr;
   std::unique_ptr<SaveStore> save_;
   std::unique_ptr<Preferences> prefs_;
   World world_;

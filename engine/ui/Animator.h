@@ -34,6 +34,8 @@ struct AnimatorState {
 class Animator : public Component {
  public:
   float speed = 1;
+  // The name of the controller its states come from, as the scene names it.
+  std::string controllerName;
 
   void AddState(AnimatorState state);
   bool HasState(std::string_view name) const;

@@ -13,6 +13,9 @@
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
+#include "core/PageReferences.h"
+#include "services/MenuGeneralSettings.h"
+#include "services/RateUsPage.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
@@ -166,7 +169,58 @@ TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoTh
   EXPECT_TRUE(root->GetChild(18)->GetComponent<item>()->giyiliyor);
   EXPECT_EQ(game.save().Load<int>("GiyilenKafa"), 6);
   EXPECT_EQ(player.missedTaps(), 0);
-  EXPECT_FALSE(GM::PageAcildi) << "the pages were closed";
+  // The pages it opened it closed (the game itself may open its offer meanwhile).
+  auto* pages = engine::TheWorld().FindObjectOfType<PageReferences>();
+  ASSERT_NE(pages, nullptr);
+  EXPECT_FALSE(pages->Karts->activeSelf()) << "the commander page was closed";
+  EXPECT_FALSE(pages->Kiyafet->activeSelf()) << "the equipment page was closed";
+}
+
+// A fresh player: the privacy notice is accepted first, and once the first station stands the
+// player looks through the settings, switching each switch off and on again.
+TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheSettings) {
+  TestGame::Setup setup;
+  setup.privacyAccepted = false;
+  TestGame game(setup);
+  game.LaunchToShop();
+  Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
+    game.clock().AdvanceSeconds(TestGame::kFrame);
+    game.runtime().Frame(TestGame::kFrame);
+  });
+  player.Play(90);
+  EXPECT_TRUE(game.save().Load<bool>("PrivacyPolicyAccepted"));
+  EXPECT_FALSE(player.purchases().empty()) << "the notice out of the way, the player buys";
+  EXPECT_EQ(player.missedTaps(), 0);
+  for (const char* key : {"TitresimOnOf", "EfektOnOf", "MuzikOnOf", "BildirimOnOf"})
+    EXPECT_FALSE(game.save().Load<bool>(key)) << key << " is back on";
+  EXPECT_FALSE(MenuGeneralSettings::BildirimOnOf);
+  EXPECT_TRUE(game.notifications().scheduled.empty())
+      << "notifications were switched off (which cancels the reminders) and on again";
+  EXPECT_FALSE(GM::PageAcildi);
+}
+
+// The rating page: the player rates; where that opens nothing, it closes the page once it can.
+TEST(AutoplayPromptsTest, TheRatingPageIsAnsweredAndClosedWhenRatingOpensNothing) {
+  TestGame::Setup setup;
+  setup.prepareSave = [](engine::SaveStore& s) {
+    s.Set("ilkgiris", 1);
+    s.Set("BulundugumBolum", 2);  // the second age's start arms the rating prompt
+  };
+  TestGame game(setup);
+  game.LaunchToShop();
+  Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
+    game.clock().AdvanceSeconds(TestGame::kFrame);
+    game.runtime().Frame(TestGame::kFrame);
+  });
+  player.Play(50);
+  EXPECT_EQ(game.review().calls, (std::vector<std::string>{"request", "request"}))
+      << "asked when the page opened and again on the rate button";
+  auto* page = engine::TheWorld().FindObjectOfType<RateUsPage>(true);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+  EXPECT_FALSE(GM::PageAcildi);
+  EXPECT_EQ(game.save().Load<int>("Feedlendi"), 0);
+  EXPECT_EQ(player.missedTaps(), 0);
 }
 
 TEST(AutoplayRunTest, TheHeadlessRunnerPlaysAndEndsWithTheSummaryLine) {

@@ -92,6 +92,14 @@ TEST(ConfigTest, ErrorsNameTheFileAndTheKeyPath) {
        std::string(50000, '[') + std::string(50000, ']'),
        {},
        "it nests deeper than 100 levels"},
+      {"a link over plain http",
+       R"({"links": {"market": "http://market.example/brellik"}})",
+       {},
+       "links.market: plain http is refused"},
+      {"a review answer the stand-in does not know",
+       R"({"review": {"answer": "yes"}})",
+       {},
+       "review.answer: must be one of done|unavailable"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,6 +115,22 @@ TEST(ConfigTest, ErrorsNameTheFileAndTheKeyPath) {
       EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     }
   }
+}
+
+TEST(ConfigTest, LinksAndTheReviewAnswerComeFromTheFileOrTheirFlags) {
+  TempDir dir;
+  Write(dir.path() / "config.json",
+        R"({"links": {"support": "https://help.example", "advertPrivacy2": "https://ads.example/p"},
+            "review": {"answer": "done"}})");
+  std::string error;
+  auto settings =
+      LoadSettings(Parsed({"--link-market", "https://market.example/brellik"}), dir.path(), &error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->Get("links.support"), "https://help.example");
+  EXPECT_EQ(settings->Get("links.advertPrivacy2"), "https://ads.example/p");
+  EXPECT_EQ(settings->Get("links.market"), "https://market.example/brellik");
+  EXPECT_EQ(settings->Get("review.answer"), "done");
+  EXPECT_FALSE(settings->Has("links.website")) << "no link is built in";
 }
 
 TEST(ConfigTest, ASettingFlagNeedsAValue) {

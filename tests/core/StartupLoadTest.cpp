@@ -218,4 +218,21 @@ TEST(Reload, TheLoadingSceneLoadsEverythingAgainInTheSameProcess) {
   EXPECT_EQ(game.adverts().initializeCalls, 2);
 }
 
+// The change of language reloads everything from the save file; what the shop earned since the
+// last 30-second save goes into it first.
+TEST(Reload, AChangeOfLanguageKeepsWhatTheShopEarnedSinceTheLastSave) {
+  TestGame game;
+  game.LaunchToShop();
+  GM::Para = 4321.5;
+  GM::YapilanToplamSatis = 17;
+  MenuGeneralSettings settings;
+  settings.DilDegistir(2);
+  game.RunUntil([&] { return game.runtime().scenes().activeScene() == "Loading"; }, 1,
+                "the loading scene");
+  game.LaunchToShop();
+  EXPECT_EQ(GM::Language, 2);
+  EXPECT_EQ(GM::Para, 4321.5);
+  EXPECT_EQ(GM::YapilanToplamSatis, 17);
+}
+
 }  // namespace

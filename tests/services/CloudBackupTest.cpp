@@ -51,14 +51,6 @@ MenuGeneralSettings& OpenMenu(TestGame& game) {
   return *menu;
 }
 
-// The rating gate of the scene comes with the rating prompt; until then a test gives the cloud
-// switch a gate of its own.
-void GiveRatingGate(MenuGeneralSettings& menu) {
-  engine::Object* gate = engine::NewObject("RateGate");
-  gate->SetActive(false);
-  menu._rateEnabler = gate->AddComponent<RateEnabler>();
-}
-
 // The real game with the cloud backup configured against the local script server: the shop is
 // open and, where a test needs it, the player is signed in to the game service.
 class CloudBackupTest : public ::testing::Test {
@@ -345,7 +337,6 @@ TEST_F(CloudBackupTest, WithoutASignInTheUploadAndRecoveryButtonsOnlyAskForOne) 
 TEST_F(CloudBackupTest, TheCloudSwitchSignsInAndSwitchesTheBackupOn) {
   game.LaunchToShop();
   MenuGeneralSettings& menu = OpenMenu(game);
-  GiveRatingGate(menu);
   EXPECT_TRUE(Shown(menu._cloudkapali));
   EXPECT_FALSE(Shown(menu._cloudacik));
   ASSERT_TRUE(game.Tap(kCloudSwitch));
@@ -366,7 +357,6 @@ TEST_F(CloudBackupTest, TheCloudSwitchWithoutASignInOnlyAsksForOne) {
   game.LaunchToShop();
   VornikCloud::OynadigiTumZamanSaniyesi = 31;
   MenuGeneralSettings& menu = OpenMenu(game);
-  GiveRatingGate(menu);
   engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
   ASSERT_TRUE(game.Tap(kCloudSwitch));
   engine::Log::SetSink({});
@@ -377,6 +367,9 @@ TEST_F(CloudBackupTest, TheCloudSwitchWithoutASignInOnlyAsksForOne) {
   EXPECT_FALSE(game.save().Exists("Cloudacilmis"));
   EXPECT_EQ(game.save().Load<int>("ilkcloudbilgisi"), 0);
   EXPECT_TRUE(RateEnabler::bugunactik) << "past 30 periods the switch arms the rating prompt";
+  ASSERT_TRUE(menu._rateEnabler);
+  EXPECT_TRUE(menu._rateEnabler->ready);
+  EXPECT_TRUE(menu._rateEnabler->gameObject()->activeSelf());
 }
 
 TEST_F(CloudBackupTest, WithoutASignInTheTimerStillTurnsAndNothingIsSent) {

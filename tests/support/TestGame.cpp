@@ -23,13 +23,23 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   info->lang = setup.language;
   auto ads = std::make_unique<engine::FakeAdvertService>();
   auto service = std::make_unique<engine::FakeGameService>();
+  auto notifications = std::make_unique<engine::RecordingNotifications>();
+  auto review = std::make_unique<engine::ScriptedReviewService>();
+  auto links = std::make_unique<engine::RecordingLinkOpener>();
+  auto backend = std::make_unique<engine::FakeBackend>();
+  backend->status = setup.backend;
   clock_ = clock.get();
   systemInfo_ = info.get();
   adverts_ = ads.get();
   gameService_ = service.get();
-  if (setup.prepareSave) {
+  notifications_ = notifications.get();
+  review_ = review.get();
+  links_ = links.get();
+  backend_ = backend.get();
+  if (setup.prepareSave || setup.privacyAccepted) {
     engine::SaveStore fixture(dir_.path() / engine::Runtime::kSaveFileName);
-    setup.prepareSave(fixture);
+    if (setup.privacyAccepted) fixture.Set("PrivacyPolicyAccepted", true);
+    if (setup.prepareSave) setup.prepareSave(fixture);
   }
   if (setup.prepareFile) setup.prepareFile(dir_.path() / engine::Runtime::kSaveFileName);
   engine::RuntimeConfig config;
@@ -38,6 +48,10 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   config.systemInfo = std::move(info);
   config.adverts = std::move(ads);
   config.gameService = std::move(service);
+  config.notifications = std::move(notifications);
+  config.review = std::move(review);
+  config.links = std::move(links);
+  config.backend = std::move(backend);
   config.settings = std::move(setup.settings);
   runtime_ = std::make_unique<engine::Runtime>(std::move(config));
   auto audio = std::make_unique<engine::RecordingAudioBackend>();
@@ -77,6 +91,8 @@ bool TestGame::RunUntil(const std::function<bool()>& done, double timeoutSeconds
 
 void TestGame::LaunchToShop() {
   Launch();
+  // The load takes effect with the next frame; a shop still open from before is not the new one.
+  Advance(kFrame);
   RunUntil(
       [this] {
         // A launch from the shop reloads it: the old shop does not count.

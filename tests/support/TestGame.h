@@ -10,15 +10,21 @@
 #include "engine/audio/Haptics.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/GameService.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ReviewService.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/TapDriver.h"
 #include "scenes/GameContent.h"
 #include "tests/support/TempDir.h"
 
 // The real game, headless, on a fake clock and fixed frames of 1/60 s, with its save file in a
-// temporary folder, a fake game service and the real web. Tests start it from the loading scene,
-// move time on, and read statics and save keys.
+// temporary folder, fakes of the platform services (game service, adverts, notifications, review,
+// links, back-end) and the real web. Tests start it from the loading scene, move time on, and
+// read statics and save keys. The player has accepted the privacy notice unless the setup says
+// otherwise.
 class TestGame {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -31,6 +37,10 @@ class TestGame {
     std::function<void(const std::filesystem::path&)> prepareFile;
     // Deployment settings (hosts and keys of the online services).
     engine::Settings settings;
+    // "PrivacyPolicyAccepted" is in the save file before the game starts.
+    bool privacyAccepted = true;
+    // What the back-end's dependency check answers.
+    engine::DependencyStatus backend = engine::DependencyStatus::NotConfigured;
   };
 
   TestGame() : TestGame(Setup{}) {}
@@ -60,6 +70,10 @@ class TestGame {
   engine::FakeSystemInfo& systemInfo() { return *systemInfo_; }
   engine::FakeAdvertService& adverts() { return *adverts_; }
   engine::FakeGameService& gameService() { return *gameService_; }
+  engine::RecordingNotifications& notifications() { return *notifications_; }
+  engine::ScriptedReviewService& review() { return *review_; }
+  engine::RecordingLinkOpener& links() { return *links_; }
+  engine::FakeBackend& backend() { return *backend_; }
   engine::SaveStore& save() { return runtime_->saveFile(); }
   // What the game played and the pulses it gave, in order.
   engine::RecordingAudioBackend& audio() { return *audio_; }
@@ -74,6 +88,10 @@ class TestGame {
   engine::FakeSystemInfo* systemInfo_ = nullptr;
   engine::FakeAdvertService* adverts_ = nullptr;
   engine::FakeGameService* gameService_ = nullptr;
+  engine::RecordingNotifications* notifications_ = nullptr;
+  engine::ScriptedReviewService* review_ = nullptr;
+  engine::RecordingLinkOpener* links_ = nullptr;
+  engine::FakeBackend* backend_ = nullptr;
   engine::RecordingAudioBackend* audio_ = nullptr;
   engine::RecordingHaptics* haptics_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/backend/sdl2/AudioSdl.h"
 #include "engine/backend/sdl2/FontLibrary.h"
 #include "engine/backend/sdl2/MouseTouch.h"
@@ -32,6 +35,15 @@ struct SystemLibraryCalls {
   }
 #endif
 };
+
+// A key as the game names it: SDL's name in lower case, both return keys as "enter".
+std::string KeyName(SDL_Keycode key) {
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return "enter";
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
 
 }  // namespace
 
@@ -119,6 +131,9 @@ bool DesktopWindow::PumpEvents(Runtime& runtime) {
     switch (e.type) {
       case SDL_QUIT:
         m.closed = true;
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) Input::FeedKeyDown(KeyName(e.key.keysym.sym));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

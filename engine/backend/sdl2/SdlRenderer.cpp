@@ -73,11 +73,53 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Draw(World& world, Vec2 screen) {
+  DrawFrame(world, screen, Camera::main(world), nullptr);
+}
+
+std::optional<Bitmap> SdlRenderer::RenderCamera(World& world, const Camera& camera, int width,
+                                                int height, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<Bitmap> {
+    if (error) *error = why + ": " + SDL_GetError();
+    return std::nullopt;
+  };
+  if (width <= 0 || height <= 0) {
+    if (error) *error = "a capture needs a width and a height above 0";
+    return std::nullopt;
+  }
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target)
+    return fail("no render target of " + std::to_string(width) + " x " + std::to_string(height));
+  // The interface is laid out for the capture's size, then again for the screen's.
+  const Vec2 screen = Ui::screenSize();
+  const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+  Ui::SetScreenSize(size);
+  Ui::Refresh(world);
+  DrawFrame(world, size, &camera, target);
+  Bitmap out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888,
+                                        out.rgba.data(), width * 4);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  Ui::SetScreenSize(screen);
+  Ui::Refresh(world);
+  if (read != 0) return fail("the capture could not be read back");
+  for (std::size_t i = 3; i < out.rgba.size(); i += 4)
+    out.rgba[i] = 255;
+  return out;
+}
+
+void SdlRenderer::DrawFrame(World& world, Vec2 screen, const Camera* camera, SDL_Texture* target) {
   ++frame_;
   screenHeight_ = screen.y;
+  camera_ = camera;
+  target_ = target;
   drawnText_.clear();
   drawnLabels_.clear();
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, target_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
@@ -89,7 +131,7 @@ void SdlRenderer::Draw(World& world, Vec2 screen) {
 }
 
 void SdlRenderer::DrawWorld(World& world, Vec2 screen) {
-  const Camera* cam = Camera::main(world);
+  const Camera* cam = camera_;
   if (!cam) return;
   // The render scale lowers the resolution of the world only; the interface stays sharp.
   const float scale = std::clamp(Screen::renderScale(), 0.25f, 1.f);
@@ -148,7 +190,7 @@ void SdlRenderer::DrawWorld(World& world, Vec2 screen) {
   }
   flush();
   if (scaled) {
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderCopy(renderer_, worldTarget_, nullptr, nullptr);
   }
 }
@@ -162,7 +204,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, World& world, Vec2 scre
   if (item.worldSpace) {
     // A canvas standing in the world faces the camera; the text and images in it are drawn
     // upright at the size the camera shows them.
-    const Camera* cam = Camera::main(world);
+    const Camera* cam = camera_;
     if (!cam || !item.canvas || !cam->Sees(item.canvas->gameObject()->layer())) return;
     float unit = 1;
     auto placed = ProjectWorldCanvas(*cam, item.canvas->transform(), rect, screen, &unit);
@@ -350,7 +392,8 @@ void SdlRenderer::DrawLabel(const engine::DrawItem& item, const Rect& rect, floa
     }
     Cached* text = TextTexture(p);
     if (recordText_) {
-      drawnText_.push_back({p.text, fonts_.family(p.script), p.script, p.missingGlyphs});
+      drawnText_.push_back(
+          {p.text, fonts_.family(p.script), p.script, p.missingGlyphs, p.rightToLeft});
     }
     if (!text) continue;
     SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);

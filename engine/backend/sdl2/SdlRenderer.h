@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -19,6 +20,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Camera;
 class World;
 class Label;
 struct DrawItem;
@@ -29,6 +31,7 @@ struct DrawnText {
   std::string family;
   FontScript script = FontScript::Latin;
   int missingGlyphs = 0;
+  bool rightToLeft = false;
 };
 
 // A label the last frame drew on a screen canvas: its id, its text, its box and the extent of its
@@ -53,6 +56,11 @@ class SdlRenderer {
 
   // `screen` is the output size in pixels (Ui::screenSize()).
   void Draw(World& world, Vec2 screen);
+  // The game as `camera` sees it, drawn off screen at width x height pixels with the interface
+  // laid out for that size; what is on screen stays as it was. nullopt, with the reason, when no
+  // target of that size can be made or read.
+  std::optional<Bitmap> RenderCamera(World& world, const Camera& camera, int width, int height,
+                                     std::string* error);
 
   // With recording on, drawnText() lists the text pieces of the last frame and drawnLabels()
   // its labels.
@@ -77,6 +85,7 @@ class SdlRenderer {
     std::uint64_t lastUsed = 0;
   };
 
+  void DrawFrame(World& world, Vec2 screen, const Camera* camera, SDL_Texture* target);
   void DrawWorld(World& world, Vec2 screen);
   void DrawItem(const engine::DrawItem& item, World& world, Vec2 screen);
   void DrawImage(const engine::DrawItem& item, const Rect& rect);
@@ -91,6 +100,8 @@ class SdlRenderer {
   FontLibrary& fonts_;
   std::uint64_t frame_ = 0;
   float screenHeight_ = 0;
+  const Camera* camera_ = nullptr;  // the frame's camera
+  SDL_Texture* target_ = nullptr;   // the frame's target; nullptr: the window
   SDL_Texture* worldTarget_ = nullptr;
   int worldTargetW_ = 0, worldTargetH_ = 0;
   std::map<std::pair<std::string, int>, Cached> icons_;

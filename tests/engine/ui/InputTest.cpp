@@ -97,4 +97,14 @@ TEST_F(InputTest, ScheduledBatchesArriveOnePerFrame) {
   EXPECT_TRUE(Input::scheduleEmpty());
 }
 
+TEST_F(InputTest, AKeyPressHoldsForTheOneFrameAfterItWasFed) {
+  Input::FeedKeyDown("space");
+  EXPECT_FALSE(Input::GetKeyDown("space"));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown("space"));
+  EXPECT_FALSE(Input::GetKeyDown("enter"));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetKeyDown("space"));
+}
+
 }  // namespace
