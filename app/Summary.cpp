@@ -8,6 +8,8 @@
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/ShopFloorFormulas.h"
+#include "monetization/RewardAdsManager.h"
+#include "monetization/inPurchase.h"
 #include "services/VornikCloud.h"
 
 std::string GameStateSummary() {
@@ -29,5 +31,8 @@ std::string GameStateSummary() {
                                                      GameManager::Kart_OtobusSuresiArtisi);
   j["bus"] = std::round(static_cast<double>(bus) * 1000) / 1000;
   j["customersServed"] = CalisanManager::HizmetEdilenMusteriSayisi;
+  // Rewards of adverts and purchases granted in this run.
+  j["adverts"] = RewardAdsManager::rewardsGranted;
+  j["purchases"] = inPurchase::purchasesGranted;
   return j.dump();
 }

@@ -14,6 +14,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto camera = LoadCameraContent(dir, errors);
   auto looks = LoadLookContent(dir, errors);
   auto staff = LoadStaffContent(dir, errors);
+  auto market = LoadMarketContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -28,6 +29,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->camera = std::move(*camera);
   content->looks = std::move(*looks);
   content->staff = *staff;
+  content->market = std::move(*market);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

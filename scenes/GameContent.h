@@ -7,6 +7,7 @@
 #include "scenes/BurstContent.h"
 #include "scenes/CameraContent.h"
 #include "scenes/LookContent.h"
+#include "scenes/MarketContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
@@ -23,6 +24,7 @@ struct GameContent {
   CameraContent camera;
   LookContent looks;
   StaffContent staff;
+  MarketContent market;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

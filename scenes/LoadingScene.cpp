@@ -1,4 +1,5 @@
 #include "core/LoadingPage.h"
+#include "monetization/inPurchase.h"
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
@@ -9,6 +10,8 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
   scene_parts::BuildSoundPlayer(world, content.sounds);
   // So does the cloud-backup check.
   world.CreateObject("TavkCloud")->AddComponent<TavkCloud>();
+  // And the purchase handler.
+  world.CreateObject("inPurchase")->AddComponent<inPurchase>();
 
   PageTargets targets;
   for (const PageUse& use : PageUses()) {

@@ -43,4 +43,5 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
       BuildStaff(w, zone, floor, service, content.looks.staff, content.shopFloor.boxes);
   BuildScenery(w, floor, &content.looks.scenery);
   BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);
+  BuildAdvertOffers(w, content.looks.adverts, registry);
 }

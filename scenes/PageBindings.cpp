@@ -17,6 +17,7 @@
 #include "events/EventTimers.h"
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
+#include "scenes/AdvertPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/StaffPageBindings.h"
@@ -313,6 +314,11 @@ const std::vector<PageUse>& PageUses() {
       {"ExtraCash", S::Main, "PopupCanvas", &station_pages::ExtraCash},
       {"LoadingCanvas", S::Main, nullptr, &LoadingCanvas},
       {"BurstCanvas", S::Main, nullptr, nullptr},
+      {"AdvertOffers", S::Main, "PopupCanvas", &advert_pages::AdvertOffers},
+      {"AdvertIconsCanvas", S::Main, nullptr, &advert_pages::AdvertIconsCanvas},
+      {"KristalReklami", S::Main, "PopupCanvas", &advert_pages::KristalReklami},
+      {"SandboxMarket", S::Platform, nullptr, &advert_pages::SandboxMarketPage},
+      {"StandInAdvert", S::Platform, nullptr, &advert_pages::StandInAdvertPage},
   };
   return uses;
 }

@@ -11,12 +11,16 @@ class EventPage;
 class EventTimers;
 class GameManager;
 class GunlukHediye;
+class KristalReklami;
 class LoadingPage;
 class MenuGeneralSettings;
 class OneTimeOffer;
 class OpenPageButton;
 class PageReferences;
 class ParkyeriController;
+class ReklamGosterge;
+class Reklamlar;
+class RewardAdsManager;
 struct PageContent;
 struct StaffContent;
 
@@ -42,12 +46,19 @@ struct PageTargets {
   const StaffContent* staff = nullptr;
   // The extra-cash pop-up that upgrade buttons offer when money is short.
   engine::Object* extraCash = nullptr;
+  // The rewarded adverts' entry, the offers panel, the head-up display's offer icons and the
+  // crystal walker's page.
+  RewardAdsManager* rewards = nullptr;
+  Reklamlar* advertOffers = nullptr;
+  ReklamGosterge* advertIcons = nullptr;
+  KristalReklami* walkerPage = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
 // take from it.
 struct PageUse {
-  enum class Scene { Loading, Main };
+  // Platform: a stand-in of the platform builds it when it shows.
+  enum class Scene { Loading, Main, Platform };
   const char* page;  // the root id of its page file
   Scene scene;
   const char* parent;  // the root id of the page it is built under; nullptr: a scene root

@@ -21,23 +21,47 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
       std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
   auto info = std::make_unique<engine::FakeSystemInfo>();
   info->lang = setup.language;
-  auto ads = std::make_unique<engine::FakeAdvertService>();
   auto service = std::make_unique<engine::FakeGameService>();
   clock_ = clock.get();
   systemInfo_ = info.get();
-  adverts_ = ads.get();
   gameService_ = service.get();
+  dataDir_ = setup.dataDir.empty() ? dir_.path() : setup.dataDir;
   if (setup.prepareSave) {
-    engine::SaveStore fixture(dir_.path() / engine::Runtime::kSaveFileName);
+    engine::SaveStore fixture(dataDir_ / engine::Runtime::kSaveFileName);
     setup.prepareSave(fixture);
   }
-  if (setup.prepareFile) setup.prepareFile(dir_.path() / engine::Runtime::kSaveFileName);
+  if (setup.prepareFile) setup.prepareFile(dataDir_ / engine::Runtime::kSaveFileName);
   engine::RuntimeConfig config;
-  config.dataDir = dir_.path();
+  config.dataDir = dataDir_;
   config.clock = std::move(clock);
   config.systemInfo = std::move(info);
-  config.adverts = std::move(ads);
   config.gameService = std::move(service);
+  if (setup.standInAdverts) {
+    config.adverts = std::make_unique<engine::StandInAdvertService>(
+        content_ ? &content_->pages.Page("StandInAdvert") : nullptr);
+  } else {
+    auto ads = std::make_unique<engine::FakeAdvertService>();
+    adverts_ = ads.get();
+    config.adverts = std::move(ads);
+  }
+  if (setup.sandboxMarket) {
+    engine::SandboxMarket::Setup market;
+    market.dataDir = dataDir_;
+    market.answer = *setup.sandboxMarket;
+    if (content_) {
+      market.catalogue = content_->market.products;
+      market.page = &content_->pages.Page("SandboxMarket");
+    }
+    config.market = std::make_unique<engine::SandboxMarket>(std::move(market));
+  } else {
+    auto market = std::make_unique<engine::FakeMarket>();
+    if (setup.prepareMarket) setup.prepareMarket(*market);
+    market_ = market.get();
+    config.market = std::move(market);
+  }
+  auto analytics = std::make_unique<engine::RecordingAnalytics>();
+  analytics_ = analytics.get();
+  config.analytics = std::move(analytics);
   config.settings = std::move(setup.settings);
   runtime_ = std::make_unique<engine::Runtime>(std::move(config));
   auto audio = std::make_unique<engine::RecordingAudioBackend>();
