@@ -236,13 +236,16 @@ void inPurchase::StartBaska() {
 }
 
 void inPurchase::InitializePurchasing() {
-  // One set-up at a time: a second request before the market has answered waits for that answer.
-  if (IsInitialized() || initializing_) return;
-  std::vector<engine::ProductDefinition> products;
-  for (const CatalogueProduct& p : ProductCatalogue())
-    products.push_back({*p.id, p.type});
-  initializing_ = true;
-  TheMarket().Initialize(std::move(products), this);
+  if (IsInitialized()) return;
+  // One set-up at a time: a second request before the market has answered waits for that
+  // answer (and only refreshes the prices).
+  if (!initializing_) {
+    std::vector<engine::ProductDefinition> products;
+    for (const CatalogueProduct& p : ProductCatalogue())
+      products.push_back({*p.id, p.type});
+    initializing_ = true;
+    TheMarket().Initialize(std::move(products), this);
+  }
   StartCoroutine(BetPrice());
 }
 
@@ -378,7 +381,8 @@ void inPurchase::OnPurchaseDelivered(const engine::Receipt& r) {
       StartCoroutine(BetPrice());
       getforUi = true;
     }
-    if (grant->burst) BuyukParticle::Playit(*grant->burst);
+    // A delivery at start-up comes before the shop's bursts are there.
+    if (grant->burst && *grant->burst) BuyukParticle::Playit(*grant->burst);
   }
   Complete(r);
 }

@@ -79,6 +79,7 @@ void FakeMarket::Purchase(std::string_view productId) {
 }
 
 void FakeMarket::ConfirmPendingPurchase(std::string_view orderId) {
+  if (onConfirm) onConfirm(std::string(orderId));
   confirmed.emplace_back(orderId);
 }
 

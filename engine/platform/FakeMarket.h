@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class FakeMarket final : public Market {
   std::vector<ProductDefinition> registered;
   std::vector<std::string> purchases;
   std::vector<std::string> confirmed;
+  // Called as the game confirms an order, before it is recorded.
+  std::function<void(const std::string& orderId)> onConfirm;
 
   void Initialize(std::vector<ProductDefinition> products, MarketListener* listener) override;
   void Detach(MarketListener* listener) override;
