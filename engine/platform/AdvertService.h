@@ -37,8 +37,8 @@ class StandInAdvertService final : public AdvertService {
  public:
   // What the page file must hold.
   static constexpr std::array<StandInPart, 2> kPageParts = {{
-      {"Panel/Countdown", "label"},
-      {"Panel/CloseButton", "button"},
+      {"Video/Countdown", "label"},
+      {"Video/CloseButton", "button"},
   }};
 
   explicit StandInAdvertService(const PageFile* page, double seconds = 5)
@@ -57,17 +57,19 @@ class StandInAdvertService final : public AdvertService {
 };
 
 // Test stand-in: each video is answered as `answer` says at the next poll, except late ones,
-// which wait for AnswerLate. Counts its calls.
+// which wait for AnswerLate. Counts its calls; with `startsUp` false its start-up never
+// completes.
 class FakeAdvertService final : public AdvertService {
  public:
   enum class Answer { Reward, Skip, Fail, NoFill, Late };
 
   Answer answer = Answer::Reward;
+  bool startsUp = true;
   int initializeCalls = 0;
   int showCalls = 0;
 
   void Initialize() override { ++initializeCalls; }
-  bool initialized() const override { return initializeCalls > 0; }
+  bool initialized() const override { return startsUp && initializeCalls > 0; }
   void ShowRewardedVideo(Closed closed) override;
   void Poll() override;
   // The late videos answer now.

@@ -32,10 +32,10 @@ class SandboxMarket final : public Market {
   static constexpr const char* kOrdersFile = "market-orders.json";
   // What the confirmation page file must hold.
   static constexpr std::array<StandInPart, 4> kPageParts = {{
-      {"Panel/Product", "label"},
-      {"Panel/Price", "label"},
-      {"Panel/BuyButton", "button"},
-      {"Panel/CancelButton", "button"},
+      {"Confirmation/Product", "label"},
+      {"Confirmation/Price", "label"},
+      {"Confirmation/BuyButton", "button"},
+      {"Confirmation/CancelButton", "button"},
   }};
 
   struct Setup {
