@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayAdverts.h"
 #include "app/AutoplayOffers.h"
 #include "engine/Engine.h"
 #include "engine/ui/TapDriver.h"
@@ -15,7 +16,9 @@
 // page, and taps the page's buttons and its close button. Once a second it buys the cheapest
 // offer it can afford (a free evolve first). An offer whose page shows its price as "MAX", or
 // does not show its button, is not offered; the player remembers that while the offer stays the
-// same.
+// same. Before it buys, it takes the advert offers that are out (it watches their adverts to the
+// end), and with `marketPurchases` it removes adverts in the market when the offers panel offers
+// it.
 class Autoplay {
  public:
   struct Purchase {
@@ -33,7 +36,12 @@ class Autoplay {
   // no tap or drag is cut off at the end.
   void Play(double seconds);
 
+  // Buy in the market where a page offers it (the headless market answers as its flag says).
+  void set_marketPurchases(bool buys) { marketPurchases_ = buys; }
+
   const std::vector<Purchase>& purchases() const { return purchases_; }
+  // Advert offers taken (their rewards are the game's to count).
+  int advertsTaken() const { return adverts_; }
   // Taps that did not reach their target: a covered point, a button that was not interactable.
   int missedTaps() const { return missed_; }
 
@@ -48,6 +56,8 @@ class Autoplay {
   bool Open(const autoplay::PageDoor& door);
   void CloseOpenPage();
   void Buy(const autoplay::Offer& chosen);
+  // Takes the first advert offer out; false when none is.
+  bool TakeAdvert();
 
   std::optional<engine::Vec2> ScreenPoint(const engine::Object& object) const;
   bool InSafeArea(engine::Vec2 p) const;
@@ -66,4 +76,6 @@ class Autoplay {
   std::set<std::string> notOffered_;
   std::vector<Purchase> purchases_;
   int missed_ = 0;
+  bool marketPurchases_ = false;
+  int adverts_ = 0;
 };

@@ -17,14 +17,15 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds,
-                bool autoplay) {
+int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds, bool autoplay,
+                bool marketPurchases) {
   auto frame = [&] {
     clock.AdvanceSeconds(kHeadlessFrame);
     runtime.Frame(kHeadlessFrame);
   };
   if (autoplay) {
     Autoplay player(runtime.world(), kHeadlessFrame, frame);
+    player.set_marketPurchases(marketPurchases);
     player.Play(seconds);
     std::cerr << "autoplay: " << player.purchases().size() << " purchases, " << player.missedTaps()
               << " taps missed\n";
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
   runtime.scenes().LoadScene(kLoadingScene);
 
   if (options->headless)
-    return RunHeadless(runtime, *headlessClock, options->seconds, options->autoplay);
+    return RunHeadless(runtime, *headlessClock, options->seconds, options->autoplay,
+                       options->marketAccepts);
 
   engine::DesktopWindow window;
   if (!window.Open({}, &error)) {

@@ -23,6 +23,8 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["parking"], 0);
   EXPECT_EQ(j["bus"], 60) << "the bus interval in seconds";
   EXPECT_EQ(j["customersServed"], 0);
+  EXPECT_EQ(j["adverts"], 0) << "rewards of adverts granted";
+  EXPECT_EQ(j["purchases"], 0) << "a headless market cancels unless told to accept";
 }
 
 // A fresh game with its first weapon line built, played headless for five minutes (well within
