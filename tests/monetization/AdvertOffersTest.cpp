@@ -151,6 +151,11 @@ TEST_F(AdvertOffersTest, TheDeclineTakesNoPressInItsFirstMomentAndAdvertsRemoved
   EXPECT_EQ(GM::Crystal, crystals + 35);
   EXPECT_EQ(engine::SaveFile().Load<int>("ToplananKristalSayisi"), 35);
   EXPECT_EQ(game->adverts().showCalls, 0);
+  // The application loses its focus: the panel closes.
+  Open(4);
+  game->runtime().SetFocus(false);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(GM::PageAcildi);
 }
 
 TEST_F(AdvertOffersTest, TheCashBoxComesOutWithItsIconAndATapOpensTheCashOffer) {
