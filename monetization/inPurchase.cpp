@@ -231,10 +231,6 @@ void inPurchase::OnDestroy() {
   instance.reset();
 }
 
-void inPurchase::StartBaska() {
-  if (!IsInitialized()) InitializePurchasing();
-}
-
 void inPurchase::InitializePurchasing() {
   if (IsInitialized()) return;
   // One set-up at a time: a second request before the market has answered waits for that

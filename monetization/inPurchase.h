@@ -140,7 +140,6 @@ class inPurchase : public engine::Component, public engine::MarketListener {
 
   // Registers the catalogue with the market and starts a price refresh.
   void InitializePurchasing();
-  void StartBaska();
   std::string GetPrice(const std::string& productId) const;
   double GetPriceJUSTPrice(const std::string& productId) const;
   engine::Routine BetPrice();

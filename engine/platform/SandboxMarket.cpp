@@ -33,12 +33,17 @@ bool WriteText(const fs::path& file, const std::string& text, bool secret) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   const fs::path temp = file.string() + ".new";
+  // A secret is the owner's alone before anything is written into it.
+  if (secret) {
+    std::ofstream(temp, std::ios::binary | std::ios::trunc).close();
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
+    if (ec) return false;
+  }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) return false;
   }
-  if (secret) fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
   fs::rename(temp, file, ec);
   return !ec;
 }

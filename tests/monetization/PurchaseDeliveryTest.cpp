@@ -226,6 +226,21 @@ TEST(PurchaseDeliveryTest, APurchaseWaitsForItsAnswerAndAFailureChangesNothing) 
                "PurchaseFailureReason: PaymentDeclined"));
 }
 
+TEST(PurchaseDeliveryTest, AFailedSetUpIsTriedAgainAtTheNextRefreshRequest) {
+  TestGame::Setup setup;
+  setup.prepareMarket = [](engine::FakeMarket& m) { m.initializeFails = true; };
+  TestGame game(setup);
+  LogLines log;
+  game.LaunchToShop();
+  game.Advance(1);
+  EXPECT_TRUE(log.Said("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
+  EXPECT_FALSE(P::IsInitialized());
+  game.market().initializeFails = false;
+  P::getforUi = true;  // a page opens
+  game.RunUntil([] { return P::IsInitialized(); }, 1, "the second set-up");
+  EXPECT_EQ(game.market().initializeCalls, 2);
+}
+
 // The price texts through the market's set-up: nothing yet, no network, the market not set up,
 // the market's prices; the owned one-off products say so in every state.
 TEST(PurchaseDeliveryTest, ThePriceTextsFollowTheNetworkAndTheMarket) {
