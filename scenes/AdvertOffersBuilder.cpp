@@ -54,7 +54,8 @@ Reklaminsanlar* AdvertBus(engine::World& w, const AdvertLooks& looks, MusteriHiz
   Object* line = Placed(w, nullptr, "ReklamOtobusu", looks.busAt);
   auto* bus = line->AddComponent<Reklaminsanlar>();
   bus->_hizmetler = registry;
-  Object* vehicle = Child(w, line, "Otobus");
+  // Along the road, as the line's own bus drives.
+  Object* vehicle = Placed(w, line, "Otobus", {}, {0, 90, 0});
   AddLook(vehicle, looks.bus);
   auto* anim = vehicle->AddComponent<engine::Animator>();
   anim->AddState({Reklaminsanlar::kArrivalState,
