@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/content/ContentReader.h"
-#include "engine/platform/SandboxMarket.h"
+#include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -75,17 +75,12 @@ int main(int argc, char** argv) {
   config.settings = std::move(*settings);
   // The platform's stand-ins: the sandbox market asks the player in the window and answers a
   // headless run as its flag says; the stand-in advert counts down on its own page.
-  engine::SandboxMarket::Setup market;
-  market.dataDir = config.dataDir;
-  market.catalogue = content->market.products;
   using Answer = engine::SandboxMarket::Answer;
-  market.answer = !options->headless       ? Answer::AskInWindow
-                  : options->marketAccepts ? Answer::Accept
-                                           : Answer::Cancel;
-  market.page = &content->pages.Page("SandboxMarket");
-  config.market = std::make_unique<engine::SandboxMarket>(std::move(market));
-  config.adverts =
-      std::make_unique<engine::StandInAdvertService>(&content->pages.Page("StandInAdvert"));
+  UseSandboxMarket(config, *content,
+                   !options->headless       ? Answer::AskInWindow
+                   : options->marketAccepts ? Answer::Accept
+                                            : Answer::Cancel);
+  UseStandInAdverts(config, *content);
   engine::ManualClock* headlessClock = nullptr;
   if (options->headless) {
     auto clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow());

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/audio/Audio.h"
+#include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
 
 std::shared_ptr<const GameContent> ShippedContent() {
@@ -36,23 +37,15 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   config.clock = std::move(clock);
   config.systemInfo = std::move(info);
   config.gameService = std::move(service);
-  if (setup.standInAdverts) {
-    config.adverts = std::make_unique<engine::StandInAdvertService>(
-        content_ ? &content_->pages.Page("StandInAdvert") : nullptr);
+  if (setup.standInAdverts && content_) {
+    UseStandInAdverts(config, *content_);
   } else {
     auto ads = std::make_unique<engine::FakeAdvertService>();
     adverts_ = ads.get();
     config.adverts = std::move(ads);
   }
-  if (setup.sandboxMarket) {
-    engine::SandboxMarket::Setup market;
-    market.dataDir = dataDir_;
-    market.answer = *setup.sandboxMarket;
-    if (content_) {
-      market.catalogue = content_->market.products;
-      market.page = &content_->pages.Page("SandboxMarket");
-    }
-    config.market = std::make_unique<engine::SandboxMarket>(std::move(market));
+  if (setup.sandboxMarket && content_) {
+    UseSandboxMarket(config, *content_, *setup.sandboxMarket);
   } else {
     auto market = std::make_unique<engine::FakeMarket>();
     if (setup.prepareMarket) setup.prepareMarket(*market);
