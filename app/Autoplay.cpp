@@ -28,6 +28,10 @@ constexpr double kBetweenTurns = 0.25;
 // No purchase starts with less game time than this left.
 constexpr double kTurnReserve = 5;
 constexpr double kPageShowsWithin = 1;
+// The longest an advert plays (the stand-in's five seconds, and a margin), and the longest the
+// market takes to answer.
+constexpr double kAdvertPlays = 8;
+constexpr double kMarketAnswers = 2;
 
 // The part of the screen a player taps the world in, as fractions of its width and height: clear
 // of the wallet and the top buttons, the side buttons and the bottom bar.
@@ -113,6 +117,7 @@ void Autoplay::Turn() {
     VisitSettings();
     return;
   }
+  if (TakeAdvert()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))
@@ -178,12 +183,53 @@ void Autoplay::Buy(const Offer& chosen) {
     return;
   }
   if (offer->price > GameManager::Para) return;
+  // A tap takes two frames: one cut off by the end of play reaches nothing.
+  if (framesLeft_ < 2) return;
   const double before = GameManager::Para;
   if (!driver_.TapItem(offer->button).delivered) {
     ++missed_;
     return;
   }
   purchases_.push_back({offer->what, offer->price, before});
+}
+
+bool Autoplay::TakeAdvert() {
+  const std::optional<autoplay::AdvertOffer> advert = autoplay::CurrentAdvert(world_);
+  // An advert is taken only with the time to watch it to its end.
+  const double needs = kAfterClose + kPageShowsWithin + kPageOpening + kAdvertPlays + kAfterClose;
+  if (!advert || framesLeft_ < std::llround(needs / frameSeconds_)) return false;
+  CloseOpenPage();
+  const engine::Object* opener = advert->opener.get();
+  if (opener && !BringIntoView(*opener)) return false;
+  const bool opened =
+      opener ? driver_.TapWorld(*opener).delivered : driver_.TapItem(advert->icon).delivered;
+  if (!opened) {
+    ++missed_;
+    return false;
+  }
+  const std::string button = advert->button;
+  if (!WaitFor([&button] { return Ui::FindItem(button) != nullptr; }, kPageShowsWithin)) {
+    return false;
+  }
+  if (!Wait(kPageOpening)) return false;
+  if (marketPurchases_ && Ui::FindItem(autoplay::kRemoveAdverts)) {
+    if (!driver_.TapItem(autoplay::kRemoveAdverts).delivered) ++missed_;
+    const auto answered = [] {
+      const engine::InteractiveItem* get = Ui::FindItem(autoplay::kRemoveAdverts);
+      return !engine::Find("SandboxMarket") && (!get || get->interactable);
+    };
+    WaitFor(answered, kMarketAnswers);
+  }
+  if (!driver_.TapItem(button).delivered) {
+    ++missed_;
+    return false;
+  }
+  ++adverts_;
+  // A page the offer left open (an advert refused, a video that paid nothing) is closed.
+  if (!WaitFor(autoplay::AdvertDone, kAdvertPlays) && Ui::FindItem(advert->closeButton) &&
+      !driver_.TapItem(advert->closeButton).delivered)
+    ++missed_;
+  return Wait(kAfterClose);
 }
 
 std::optional<Vec2> Autoplay::ScreenPoint(const engine::Object& object) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayAdverts.h"
 #include "app/AutoplayOffers.h"
 #include "engine/Engine.h"
 #include "engine/ui/TapDriver.h"
@@ -20,7 +21,9 @@
 // button. Once its first station stands it looks through the settings menu, switching each switch
 // off and on again. Whenever its collection allows, it opens the commander page from the bottom
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
-// slot and burn the slot's other pieces into it.
+// slot and burn the slot's other pieces into it. Before it buys, it takes the advert offers that
+// are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts in
+// the market when the offers panel offers it.
 class Autoplay {
  public:
   struct Purchase {
@@ -38,7 +41,12 @@ class Autoplay {
   // no tap or drag is cut off at the end.
   void Play(double seconds);
 
+  // Buy in the market where a page offers it (the headless market answers as its flag says).
+  void set_marketPurchases(bool buys) { marketPurchases_ = buys; }
+
   const std::vector<Purchase>& purchases() const { return purchases_; }
+  // Advert offers taken (their rewards are the game's to count).
+  int advertsTaken() const { return adverts_; }
   // Taps that did not reach their target: a covered point, a button that was not interactable.
   int missedTaps() const { return missed_; }
 
@@ -62,6 +70,8 @@ class Autoplay {
   bool Open(const autoplay::PageDoor& door);
   void CloseOpenPage();
   void Buy(const autoplay::Offer& chosen);
+  // Takes the first advert offer out; false when none is.
+  bool TakeAdvert();
 
   std::optional<engine::Vec2> ScreenPoint(const engine::Object& object) const;
   bool InSafeArea(engine::Vec2 p) const;
@@ -98,4 +108,6 @@ class Autoplay {
   // while it stays so.
   std::string collectionTried_;
   bool settingsVisited_ = false;
+  bool marketPurchases_ = false;
+  int adverts_ = 0;
 };

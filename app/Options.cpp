@@ -10,6 +10,7 @@ std::string Usage() {
   std::string usage =
       "usage: brellik [--headless [--autoplay]] [--seconds N] [--data-dir DIR] [--seed N]\n"
       "               [--check-content] [--config FILE] [SETTING FLAGS] [--screenshot FILE]\n"
+      "               [--market accept|cancel]\n"
       "  (no flags)        open the game window\n"
       "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
       "                    and print one JSON line of the game state at the end\n"
@@ -23,7 +24,9 @@ std::string Usage() {
       "  --seed N          seed of the random draws\n"
       "  --check-content   load and check content/ and exit (non-zero on any error)\n"
       "  --config FILE     deployment settings (JSON; default: config.json in the data folder)\n"
-      "  --screenshot FILE after --seconds N in the window, write it to FILE (PNG) and exit\n";
+      "  --screenshot FILE after --seconds N in the window, write it to FILE (PNG) and exit\n"
+      "  --market A        with --headless: the sandbox market accepts or cancels every\n"
+      "                    purchase (default: cancel)\n";
   for (const SettingKey& k : SettingKeys()) {
     std::string flag = std::string("  ") + k.flag + " V";
     flag.resize(std::max<std::size_t>(flag.size() + 1, 20), ' ');
@@ -43,6 +46,7 @@ std::filesystem::path DefaultDataDir() {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
   Options o;
+  bool marketGiven = false;
   auto value = [&](std::size_t& i) -> std::optional<std::string> {
     if (i + 1 >= args.size()) {
       *error = args[i] + " needs a value";
@@ -86,6 +90,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seed = static_cast<std::uint32_t>(*n);
+    } else if (a == "--market") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      if (*v != "accept" && *v != "cancel") {
+        *error = "--market needs accept or cancel, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.marketAccepts = *v == "accept";
+      marketGiven = true;
     } else if (a == "--config") {
       auto v = value(i);
       if (!v) return std::nullopt;
@@ -107,6 +120,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.autoplay && !o.headless) {
     *error = "--autoplay needs --headless";
+    return std::nullopt;
+  }
+  if (marketGiven && !o.headless) {
+    *error = "--market needs --headless (the window asks the player)";
     return std::nullopt;
   }
   if (o.screenshot && (o.headless || o.seconds <= 0)) {

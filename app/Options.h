@@ -22,6 +22,8 @@ struct Options {
   // Deployment settings given as flags (key, value), applied over the configuration file.
   std::vector<std::pair<std::string, std::string>> settings;
   std::optional<std::filesystem::path> screenshot;  // PNG of the window after --seconds
+  // How a headless run's sandbox market answers a purchase (the window asks the player).
+  bool marketAccepts = false;
   bool help = false;
 };
 

@@ -13,6 +13,8 @@
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/ShopFloorFormulas.h"
+#include "monetization/RewardAdsManager.h"
+#include "monetization/inPurchase.h"
 #include "services/VornikCloud.h"
 
 std::string GameStateSummary() {
@@ -41,5 +43,8 @@ std::string GameStateSummary() {
   j["cards"] = cards;
   j["items"] = std::count_if(itemler::Tumitemler.begin(), itemler::Tumitemler.end(),
                              [](const engine::Handle<item>& p) { return p && p->Level > 0; });
+  // Rewards of adverts and purchases granted in this run.
+  j["adverts"] = RewardAdsManager::rewardsGranted;
+  j["purchases"] = inPurchase::purchasesGranted;
   return j.dump();
 }

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl2/SdlLinkOpener.h"
 #include "engine/backend/sdl2/WindowCapture.h"
 #include "engine/content/ContentReader.h"
+#include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -20,14 +21,15 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr int kMostStartUpFrames = 600;
 
-int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds,
-                bool autoplay) {
+int RunHeadless(engine::Runtime& runtime, engine::ManualClock& clock, double seconds, bool autoplay,
+                bool marketPurchases) {
   auto frame = [&] {
     clock.AdvanceSeconds(kHeadlessFrame);
     runtime.Frame(kHeadlessFrame);
   };
   if (autoplay) {
     Autoplay player(runtime.world(), kHeadlessFrame, frame);
+    player.set_marketPurchases(marketPurchases);
     player.Play(seconds);
     std::cerr << "autoplay: " << player.purchases().size() << " purchases, " << player.missedTaps()
               << " taps missed\n";
@@ -79,6 +81,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   config.settings = std::move(*settings);
+  // The platform's stand-ins: the sandbox market asks the player in the window and answers a
+  // headless run as its flag says; the stand-in advert counts down on its own page.
+  using Answer = engine::SandboxMarket::Answer;
+  UseSandboxMarket(config, *content,
+                   !options->headless       ? Answer::AskInWindow
+                   : options->marketAccepts ? Answer::Accept
+                                            : Answer::Cancel);
+  UseStandInAdverts(config, *content);
   engine::ManualClock* headlessClock = nullptr;
   if (options->headless) {
     auto clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow());
@@ -93,7 +103,8 @@ int main(int argc, char** argv) {
   runtime.scenes().LoadScene(kLoadingScene);
 
   if (options->headless)
-    return RunHeadless(runtime, *headlessClock, options->seconds, options->autoplay);
+    return RunHeadless(runtime, *headlessClock, options->seconds, options->autoplay,
+                       options->marketAccepts);
 
   engine::DesktopWindow window;
   if (!window.Open({}, &error)) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scenes/GameContent.h"
+#include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
 
 BenchGame::BenchGame(const std::function<void(engine::SaveStore&)>& prepare) {
@@ -22,6 +23,8 @@ BenchGame::BenchGame(const std::function<void(engine::SaveStore&)>& prepare) {
   config.dataDir = dir_;
   config.clock = std::move(c);
   config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
+  UseSandboxMarket(config, *content, engine::SandboxMarket::Answer::Cancel);
+  UseStandInAdverts(config, *content);
   runtime_ = std::make_unique<engine::Runtime>(std::move(config));
   RegisterScenes(runtime_->scenes(), content);
   runtime_->scenes().LoadScene(kLoadingScene);

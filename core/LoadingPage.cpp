@@ -13,6 +13,7 @@
 #include "events/ConquestEvent.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "monetization/PendingPacks.h"
 #include "monetization/Promosyon.h"
 #include "monetization/ShopUi.h"
 #include "progression/SaatlikHediye.h"
@@ -301,6 +302,8 @@ void LoadingPage::Events() {
   PoliceEventManager::upgsayisi = Count("PoliceEventExpSayisi", 0);
   PoliceEventManager::OdulKacaKadarToplandi = Count("PoliceEventKacta", 0);
   PoliceEventManager::PoliceEventTamamlandi = Count("PoliceEventTamamlandi", 0);
+  // Event packs bought while their page could not pay them.
+  pending_packs::Load();
 
   // An unreadable window start counts as none: a new window starts now.
   std::optional<engine::DateTime> window;

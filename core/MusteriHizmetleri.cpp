@@ -101,9 +101,13 @@ void MusteriHizmetleri::BUL(engine::Vec3 SpawnPos, engine::Object* mycar) {
 }
 
 void MusteriHizmetleri::OTOBUSBUL(engine::Vec3 SpawnPos) {
+  OTOBUSBUL(SpawnPos, SpawnPos);
+}
+
+void MusteriHizmetleri::OTOBUSBUL(engine::Vec3 SpawnPos, engine::Vec3 durak) {
   insan* c = Take(SpawnPos);
   if (!c) return;
-  c->otobusdurakpos = SpawnPos;
+  c->otobusdurakpos = durak;
   c->otobustengeldim = true;
   c->gameObject()->SetActive(true);
 }

@@ -47,6 +47,8 @@ class MusteriHizmetleri : public engine::Component {
   // Release a customer at `SpawnPos`: one who came by the car `mycar`, or by bus.
   void BUL(engine::Vec3 SpawnPos, engine::Object* mycar);
   void OTOBUSBUL(engine::Vec3 SpawnPos);
+  // A bus customer who steps off at `SpawnPos` and leaves by the stop at `durak`.
+  void OTOBUSBUL(engine::Vec3 SpawnPos, engine::Vec3 durak);
   void CreateinsanPool();
 
   void Awake() override;

@@ -35,4 +35,5 @@ void ChallangeEventManager::ResetStatics() {
     *c.value = 0;
   Event_Materyali = 0;
   Event_ListOdulKacta = 0;
+  satinalimyapildi = false;
 }

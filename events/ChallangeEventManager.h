@@ -21,6 +21,8 @@ class ChallangeEventManager {
   static inline int Event_OrderYap = 0;
   static inline int Event_Materyali = 0;
   static inline int Event_ListOdulKacta = 0;
+  // The radar pack was bought and its step waits for the page (kept in the save file until then).
+  static inline bool satinalimyapildi = false;
 
   // Adds `value` to the counter of kind `kim` while the radar event is live. Kinds 1 and 4 are
   // counted in memory only (the shop's challenge saver keeps them); the others are saved at once.

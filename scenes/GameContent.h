@@ -9,6 +9,7 @@
 #include "scenes/CardContent.h"
 #include "scenes/EquipmentContent.h"
 #include "scenes/LookContent.h"
+#include "scenes/MarketContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
@@ -27,6 +28,7 @@ struct GameContent {
   StaffContent staff;
   CardContent cards;
   EquipmentContent equipment;
+  MarketContent market;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

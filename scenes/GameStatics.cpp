@@ -21,9 +21,13 @@
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
 #include "monetization/ExtraCashSupport.h"
+#include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
 #include "monetization/Promosyon.h"
+#include "monetization/ReklamAdam.h"
+#include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
+#include "monetization/inPurchase.h"
 #include "progression/SaatlikHediye.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateEnabler.h"
@@ -62,6 +66,10 @@ void ResetGameStatics() {
   OneTimeOffer::ResetStatics();
   Promosyon::ResetStatics();
   ShopUi::ResetStatics();
+  inPurchase::ResetStatics();
+  RewardAdsManager::ResetStatics();
+  ReklamAdam::ResetStatics();
+  KristalReklami::ResetStatics();
   // Platform services.
   MenuGeneralSettings::ResetStatics();
   RateEnabler::ResetStatics();

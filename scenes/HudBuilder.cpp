@@ -13,7 +13,11 @@
 #include "engine/ui/Templates.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
+#include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/ReklamGosterge.h"
+#include "monetization/Reklamlar.h"
+#include "monetization/RewardAdsManager.h"
 #include "progression/GunlukHediye.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageBindings.h"
@@ -110,6 +114,11 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   for (std::size_t i = 0; i < t.eventPages.size(); ++i)
     t.eventPages[i] = built.at(event_pages::kEventPageIds[i]);
   t.extraCash = built.at("ExtraCash");
+  t.rewards = w.CreateObject("RewardAdsManager")->AddComponent<RewardAdsManager>();
+  t.advertOffers = built.at("AdvertOffers")->AddComponent<Reklamlar>();
+  t.advertIcons = built.at("AdvertIconsCanvas")->AddComponent<ReklamGosterge>();
+  t.walkerPage = built.at("KristalReklami")->AddComponent<KristalReklami>();
+  t.rewards->_reklamlarsag = t.advertOffers;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

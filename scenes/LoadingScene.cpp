@@ -1,4 +1,5 @@
 #include "core/LoadingPage.h"
+#include "monetization/inPurchase.h"
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
@@ -12,6 +13,8 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
   world.CreateObject("TavkCloud")->AddComponent<TavkCloud>();
   // Opening the game clears the reminders; the main scene schedules them afresh.
   world.CreateObject("NotifyCanceler")->AddComponent<NotifyCanceler>();
+  // And the purchase handler.
+  world.CreateObject("inPurchase")->AddComponent<inPurchase>();
 
   PageTargets targets;
   for (const PageUse& use : PageUses()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Fishes.h"
+#include "scenes/ContentReads.h"
 #include "scenes/ZoneContent.h"
 
 namespace {
@@ -393,6 +394,27 @@ SceneryLooks ReadScenery(ContentNode node) {
 }
 
 // Every icon a look names is one the game can draw.
+AdvertLooks ReadAdverts(ContentNode node) {
+  AdvertLooks a;
+  ContentNode box = node.Child("cashBox");
+  a.cashBoxAt = box.Vector("at");
+  a.cashBox = ReadLook(box, "look", Owner::Plain);
+  box.Finish();
+  ContentNode bus = node.Child("bus");
+  a.busAt = bus.Vector("at");
+  a.busStop = bus.Vector("stop");
+  a.bus = ReadLook(bus, "look", Owner::Plain);
+  bus.Finish();
+  ContentNode walker = node.Child("walker");
+  a.walkerStart = walker.Vector("start");
+  a.walkerTargets = content_reads::ReadPoints(walker, "targets");
+  a.walker = ReadLook(walker, "look", Owner::Plain);
+  a.walkerCrystal = ReadLook(walker, "crystal", Owner::Plain);
+  walker.Finish();
+  node.Finish();
+  return a;
+}
+
 void CheckIcons(const LookContent& looks, const std::string& file, engine::ContentErrors& errors) {
   auto check = [&](const std::string& name, const std::string& path) {
     if (!looks.HasIcon(name)) errors.Add(file, path, "names no icon \"" + name + "\"");
@@ -458,6 +480,11 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
     shapes(looks.scenery.wanderers[i].look, "scenery.wanderers[" + std::to_string(i) + "].look");
   for (std::size_t i = 0; i < looks.scenery.ships.size(); ++i)
     shapes(looks.scenery.ships[i].look, "scenery.ships[" + std::to_string(i) + "].look");
+  const AdvertLooks& ad = looks.adverts;
+  shapes(ad.cashBox, "adverts.cashBox.look");
+  shapes(ad.bus, "adverts.bus.look");
+  shapes(ad.walker, "adverts.walker.look");
+  shapes(ad.walkerCrystal, "adverts.walker.crystal");
 }
 
 }  // namespace
@@ -491,6 +518,7 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
   out.arrivals = ReadArrivals(root.Child("arrivals"));
   out.staff = ReadStaff(root.Child("staff"));
   out.scenery = ReadScenery(root.Child("scenery"));
+  out.adverts = ReadAdverts(root.Child("adverts"));
   root.Finish();
   CheckIcons(out, name, errors);
   if (errors.lines().size() != before) return std::nullopt;
@@ -507,6 +535,10 @@ void CheckLooksAgainstZones(const LookContent& looks, const ZoneContent& zones,
                    "names no icon \"" + icon + "\" (looks.json icons)");
     }
   }
+  if (looks.adverts.walkerTargets.size() != zones.zones.size())
+    errors.Add(
+        "looks.json", "adverts.walker.targets",
+        "must list one spot for each of the " + std::to_string(zones.zones.size()) + " ages");
   // A metre between them: the mesh keeps two areas apart only when cells of nothing lie between.
   constexpr float kGap = 1;
   const engine::NavRect& water = looks.scenery.water;

@@ -177,8 +177,22 @@ struct SceneryLooks {
   std::vector<ShipLook> ships;
 };
 
+// The advert offers that stand in the world: the cash box in the store, the advert bus (where it
+// stops, and the stop its customers leave by) and the crystal walker (where it starts, its spot
+// in each age's shop, in age order, and the crystal over its head).
+struct AdvertLooks {
+  engine::Vec3 cashBoxAt;
+  Look cashBox;
+  engine::Vec3 busAt, busStop;
+  Look bus;
+  engine::Vec3 walkerStart;
+  std::vector<engine::Vec3> walkerTargets;
+  Look walker;
+  Look walkerCrystal;
+};
+
 // content/looks.json: the icons drawn from figures, and the looks of the stations, customers,
-// speech bubble, arrivals, staff and scenery.
+// speech bubble, arrivals, staff, scenery and advert offers.
 struct LookContent {
   std::map<std::string, std::vector<engine::IconFigure>> icons;
   StationLook line;
@@ -187,6 +201,7 @@ struct LookContent {
   ArrivalLooks arrivals;
   StaffLooks staff;
   SceneryLooks scenery;
+  AdvertLooks adverts;
 
   // A built-in icon or one of `icons`.
   bool HasIcon(const std::string& name) const {

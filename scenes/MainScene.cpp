@@ -63,4 +63,5 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   // The screenshot tools watch the keyboard in developer builds.
   cameraObject->AddComponent<foto2>()->targetCamera = view;
 #endif
+  BuildAdvertOffers(w, content.looks.adverts, registry);
 }

@@ -19,6 +19,7 @@
 #include "monetization/OneTimeOffer.h"
 #include "progression/GunlukHediye.h"
 #include "scenes/CollectionPageBindings.h"
+#include "scenes/AdvertPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/StaffPageBindings.h"
@@ -450,6 +451,11 @@ const std::vector<PageUse>& PageUses() {
       {"BurstCanvas", S::Main, nullptr, nullptr},
       {"RateUsPage", S::Main, "PopupCanvas", &RateUsPageBinding},
       {"PrivacyStart", S::Main, "PopupCanvas", &PrivacyStart},
+      {"AdvertOffers", S::Main, "PopupCanvas", &advert_pages::AdvertOffers},
+      {"AdvertIconsCanvas", S::Main, nullptr, &advert_pages::AdvertIconsCanvas},
+      {"KristalReklami", S::Main, "PopupCanvas", &advert_pages::KristalReklami},
+      {"SandboxMarket", S::Platform, nullptr, &advert_pages::SandboxMarketPage},
+      {"StandInAdvert", S::Platform, nullptr, &advert_pages::StandInAdvertPage},
   };
   return uses;
 }

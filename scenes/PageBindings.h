@@ -11,6 +11,7 @@ class EventPage;
 class EventTimers;
 class GameManager;
 class GunlukHediye;
+class KristalReklami;
 class LoadingPage;
 class MenuGeneralSettings;
 class OneTimeOffer;
@@ -20,6 +21,9 @@ class ParkyeriController;
 struct CardContent;
 struct EquipmentContent;
 class RateUsPage;
+class ReklamGosterge;
+class Reklamlar;
+class RewardAdsManager;
 struct PageContent;
 struct StaffContent;
 class kartlar;
@@ -53,12 +57,19 @@ struct PageTargets {
   kartlar* cards = nullptr;
   const CardContent* cardContent = nullptr;
   const EquipmentContent* equipment = nullptr;
+  // The rewarded adverts' entry, the offers panel, the head-up display's offer icons and the
+  // crystal walker's page.
+  RewardAdsManager* rewards = nullptr;
+  Reklamlar* advertOffers = nullptr;
+  ReklamGosterge* advertIcons = nullptr;
+  KristalReklami* walkerPage = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
 // take from it.
 struct PageUse {
-  enum class Scene { Loading, Main };
+  // Platform: a stand-in of the platform builds it when it shows.
+  enum class Scene { Loading, Main, Platform };
   const char* page;  // the root id of its page file
   Scene scene;
   const char* parent;  // the root id of the page it is built under; nullptr: a scene root

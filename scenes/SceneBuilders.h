@@ -14,6 +14,7 @@ class CameraHandler;
 class GameManager;
 class MusteriHizmetleri;
 class OpenPageButton;
+struct AdvertLooks;
 
 namespace engine {
 class Label;
@@ -90,5 +91,9 @@ void BuildSoundPlayer(engine::World& w, const SoundContent& sounds);
 // game manager, the camera and the tap areas that open pages.
 void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, CameraHandler* camera,
               engine::Camera* view, OpenPageButton* parkingArea, OpenPageButton* staffArea);
+
+// The advert offers standing in the world (the cash box, the advert bus and its stop, the
+// crystal walker with its spot in each age), linked to the offers panel and icons of the pages.
+void BuildAdvertOffers(engine::World& w, const AdvertLooks& looks, MusteriHizmetleri* registry);
 
 }  // namespace scene_parts

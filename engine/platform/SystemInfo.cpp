@@ -1,5 +1,8 @@
 #include "engine/platform/SystemInfo.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -49,6 +52,18 @@ SystemLanguage DesktopSystemInfo::language() const {
 
 std::string DesktopSystemInfo::appVersion() const {
   return kAppVersion;
+}
+
+bool DesktopSystemInfo::networkReachable() const {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (const ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    up = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+         !(i->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+  return up;
 }
 
 }  // namespace engine

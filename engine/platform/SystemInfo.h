@@ -30,21 +30,25 @@ enum class SystemLanguage {
   Polish,
 };
 
-// Facts about the device the game asks once: its language and the application's version text.
+// Facts about the device the game asks: its language, the application's version text, and
+// whether it can reach any network (carrier data or a local network).
 class SystemInfo {
  public:
   virtual ~SystemInfo() = default;
   virtual SystemLanguage language() const = 0;
   virtual std::string appVersion() const = 0;
+  virtual bool networkReachable() const = 0;
 };
 
 // Desktop: the language from the locale variables (LC_ALL, LC_MESSAGES, LANG, in that order;
 // "zh" alone is plain Chinese, "zh_CN"/"zh_SG"/"zh_Hans" simplified, "zh_TW"/"zh_HK"/"zh_Hant"
-// traditional), the version from the build.
+// traditional), the version from the build, a network while any interface besides the
+// loopback is up.
 class DesktopSystemInfo final : public SystemInfo {
  public:
   SystemLanguage language() const override;
   std::string appVersion() const override;
+  bool networkReachable() const override;
 };
 
 // Test stand-in with settable answers.
@@ -52,8 +56,10 @@ class FakeSystemInfo final : public SystemInfo {
  public:
   SystemLanguage lang = SystemLanguage::English;
   std::string version = "1.0.0";
+  bool network = true;
   SystemLanguage language() const override { return lang; }
   std::string appVersion() const override { return version; }
+  bool networkReachable() const override { return network; }
 };
 
 // A locale name such as "pt_BR.UTF-8" as a device language.

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/net/CurlWebClient.h"
+#include "engine/platform/SandboxMarket.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
@@ -19,7 +20,13 @@ Runtime::Runtime(RuntimeConfig config)
       clock_(std::move(config.clock)),
       systemInfo_(config.systemInfo ? std::move(config.systemInfo)
                                     : std::make_unique<DesktopSystemInfo>()),
-      adverts_(config.adverts ? std::move(config.adverts) : std::make_unique<LocalAdvertService>()),
+      adverts_(config.adverts ? std::move(config.adverts)
+                              : std::make_unique<StandInAdvertService>(nullptr)),
+      market_(config.market ? std::move(config.market)
+                            : std::make_unique<SandboxMarket>(SandboxMarket::Setup{dataDir_})),
+      analytics_(config.analytics
+                     ? std::move(config.analytics)
+                     : std::make_unique<FileAnalytics>(dataDir_ / FileAnalytics::kFileName)),
       gameService_(config.gameService
                        ? std::move(config.gameService)
                        : std::make_unique<LocalGameService>(dataDir_ / kPlayerIdFileName)),
@@ -70,6 +77,8 @@ bool Runtime::HasCurrent() {
 void Runtime::Frame(double rawDeltaSeconds) {
   Time::BeginFrame(rawDeltaSeconds);
   web_->Poll();
+  market_->Poll();
+  adverts_->Poll();
   scenes_.ProcessPending(world_);
   // Taps reach buttons and world objects before the frame's updates, as the finger came first.
   Input::BeginFrame();

@@ -10,6 +10,9 @@
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ReviewService.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/GameService.h"
+#include "engine/platform/Market.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/FrameCapture.h"
@@ -25,7 +28,9 @@ struct RuntimeConfig {
   std::filesystem::path dataDir;
   std::unique_ptr<Clock> clock;  // nullptr: the system clock
   std::unique_ptr<SystemInfo> systemInfo;
-  std::unique_ptr<AdvertService> adverts;
+  std::unique_ptr<AdvertService> adverts;    // nullptr: a stand-in with no video to show
+  std::unique_ptr<Market> market;            // nullptr: a sandbox that sells nothing
+  std::unique_ptr<Analytics> analytics;      // nullptr: the data folder's event file
   std::unique_ptr<GameService> gameService;  // nullptr: the desktop stand-in
   std::unique_ptr<WebClient> web;            // nullptr: the real web
   Settings settings;
@@ -55,8 +60,9 @@ class Runtime {
   static Runtime& Current();
   static bool HasCurrent();
 
-  // One frame: the clock's frame time, the web requests that ended, a pending scene load, the
-  // frame's input, the world's frame, then the interface's layout.
+  // One frame: the clock's frame time, the web requests that ended, the market's and the advert
+  // service's answers, a pending scene load, the frame's input, the world's frame, then the
+  // interface's layout.
   void Frame(double rawDeltaSeconds);
   void SetFocus(bool hasFocus);
   void SetPaused(bool paused);
@@ -67,6 +73,8 @@ class Runtime {
   Preferences& preferences() { return *prefs_; }
   SystemInfo& systemInfo() { return *systemInfo_; }
   AdvertService& adverts() { return *adverts_; }
+  Market& market() { return *market_; }
+  Analytics& analytics() { return *analytics_; }
   GameService& gameService() { return *gameService_; }
   WebClient& web() { return *web_; }
   const Settings& settings() const { return settings_; }
@@ -85,6 +93,8 @@ class Runtime {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<SystemInfo> systemInfo_;
   std::unique_ptr<AdvertService> adverts_;
+  std::unique_ptr<Market> market_;
+  std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<GameService> gameService_;
   std::unique_ptr<WebClient> web_;
   Settings settings_;

@@ -542,7 +542,7 @@ std::vector<std::string> SaveStore::Keys() const {
   return out;
 }
 
-void SaveStore::Batch(const std::function<void()>& f) {
+bool SaveStore::Batch(const std::function<void()>& f) {
   if (batchDepth_ > 0) {
     ++batchDepth_;
     try {
@@ -552,7 +552,7 @@ void SaveStore::Batch(const std::function<void()>& f) {
       throw;
     }
     --batchDepth_;
-    return;
+    return !batchFailed_;
   }
   bool open = EnsureOpen() && Exec("BEGIN IMMEDIATE");
   batchDepth_ = 1;
@@ -566,17 +566,19 @@ void SaveStore::Batch(const std::function<void()>& f) {
     throw;
   }
   batchDepth_ = 0;
-  if (!open) return;  // logged; values stay in memory
+  if (!open) return false;  // logged; values stay in memory
   if (batchFailed_) {
     Exec("ROLLBACK");
     Log::Error("save file: a multi-key write failed and was rolled back");
     ReloadCache();
-    return;
+    return false;
   }
   if (!Exec("COMMIT")) {
     Exec("ROLLBACK");
     ReloadCache();
+    return false;
   }
+  return true;
 }
 
 bool SaveStore::ReplaceAll(const Contents& contents) {

@@ -87,8 +87,9 @@ class SaveStore {
   void Delete(std::string_view key);
   std::vector<std::string> Keys() const;
 
-  // Runs f with every write in one transaction; if f throws, nothing of it is kept.
-  void Batch(const std::function<void()>& f);
+  // Runs f with every write in one transaction; if f throws, nothing of it is kept. True when the
+  // writes reached the file (a nested batch answers for its own part only).
+  bool Batch(const std::function<void()>& f);
   // Replaces the whole contents in one transaction.
   bool ReplaceAll(const Contents& contents);
   Contents Snapshot() const;

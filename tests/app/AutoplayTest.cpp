@@ -16,6 +16,10 @@
 #include "core/PageReferences.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateUsPage.h"
+#include "monetization/OneTimeOffer.h"
+#include "monetization/RewardAdsManager.h"
+#include "monetization/inPurchase.h"
+#include "services/VornikCloud.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
@@ -222,6 +226,38 @@ TEST(AutoplayPromptsTest, TheRatingPageIsAnsweredAndClosedWhenRatingOpensNothing
   EXPECT_EQ(game.save().Load<int>("Feedlendi"), 0);
   EXPECT_EQ(player.missedTaps(), 0);
 }
+// A player past the tutorial with a shop that sells, on the platform's stand-ins: the player
+// watches the offers' adverts to their end and, when the market accepts, removes adverts once.
+class AutoplayAdvertTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AutoplayAdvertTest, ThePlayerWatchesTheAdvertsThatPayAndBuysOnlyWhenTheMarketAccepts) {
+  const bool accepts = GetParam();
+  TestGame::Setup setup;
+  setup.standInAdverts = true;
+  setup.sandboxMarket =
+      accepts ? engine::SandboxMarket::Answer::Accept : engine::SandboxMarket::Answer::Cancel;
+  setup.prepareSave = [](engine::SaveStore& s) { s.Set("EklentiKuruldu0", true); };
+  TestGame game(setup);
+  game.LaunchToShop();
+  GM::GuideDone = true;
+  VornikCloud::OynadigiTumZamanSaniyesi = 6;
+  OneTimeOffer::BuGunStarterAcildi = true;
+  const double frame = 1.0 / 20;
+  Autoplay player(game.runtime().world(), frame, [&game, frame] {
+    game.clock().AdvanceSeconds(frame);
+    game.runtime().Frame(frame);
+  });
+  player.set_marketPurchases(true);
+  player.Play(4 * 60);
+  EXPECT_EQ(player.missedTaps(), 0);
+  EXPECT_GE(player.advertsTaken(), 2);
+  EXPECT_EQ(RewardAdsManager::rewardsGranted, player.advertsTaken()) << "each watched to its end";
+  EXPECT_EQ(inPurchase::purchasesGranted, accepts ? 1 : 0);
+  EXPECT_EQ(game.save().Exists("NoAds"), accepts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, AutoplayAdvertTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Accepts" : "Cancels"; });
 
 TEST(AutoplayRunTest, TheHeadlessRunnerPlaysAndEndsWithTheSummaryLine) {
   TempDir dir;

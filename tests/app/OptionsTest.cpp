@@ -38,6 +38,36 @@ TEST(OptionsTest, AutoplayPlaysTheHeadlessRunOnly) {
   }
 }
 
+TEST(OptionsTest, AHeadlessRunsMarketCancelsUnlessToldToAccept) {
+  struct Case {
+    std::vector<std::string> args;
+    bool accepts;
+    std::string error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{"--headless", "--seconds", "30"}, false, ""},
+      {{"--headless", "--seconds", "30", "--market", "accept"}, true, ""},
+      {{"--headless", "--seconds", "30", "--market", "cancel"}, false, ""},
+      {{"--headless", "--seconds", "30", "--market", "buy"},
+       false,
+       "--market needs accept or cancel, not \"buy\""},
+      {{"--headless", "--seconds", "30", "--market"}, false, "--market needs a value"},
+      {{"--market", "accept"}, false, "--market needs --headless (the window asks the player)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = ParseOptions(c.args, &error);
+    SCOPED_TRACE(c.args.back());
+    if (c.error.empty()) {
+      ASSERT_TRUE(o) << error;
+      EXPECT_EQ(o->marketAccepts, c.accepts);
+    } else {
+      EXPECT_FALSE(o);
+      EXPECT_EQ(error, c.error);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

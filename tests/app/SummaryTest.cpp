@@ -44,6 +44,8 @@ TEST(SummaryTest, ARunShorterThanTheStartUpReportsTheSavedGame) {
   EXPECT_EQ(j["money"], 5000);
   EXPECT_EQ(j["desks"], 3);
   EXPECT_EQ(j["age"], 1);
+  EXPECT_EQ(j["adverts"], 0) << "rewards of adverts granted";
+  EXPECT_EQ(j["purchases"], 0) << "a headless market cancels unless told to accept";
 }
 
 // A fresh game with its first weapon line built, played headless for five minutes (well within

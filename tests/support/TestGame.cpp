@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/audio/Audio.h"
+#include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
 
 std::shared_ptr<const GameContent> ShippedContent() {
@@ -21,7 +22,6 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
       std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
   auto info = std::make_unique<engine::FakeSystemInfo>();
   info->lang = setup.language;
-  auto ads = std::make_unique<engine::FakeAdvertService>();
   auto service = std::make_unique<engine::FakeGameService>();
   auto notifications = std::make_unique<engine::RecordingNotifications>();
   auto review = std::make_unique<engine::ScriptedReviewService>();
@@ -30,28 +30,45 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   backend->status = setup.backend;
   clock_ = clock.get();
   systemInfo_ = info.get();
-  adverts_ = ads.get();
   gameService_ = service.get();
   notifications_ = notifications.get();
   review_ = review.get();
   links_ = links.get();
   backend_ = backend.get();
+  dataDir_ = setup.dataDir.empty() ? dir_.path() : setup.dataDir;
   if (setup.prepareSave || setup.privacyAccepted) {
-    engine::SaveStore fixture(dir_.path() / engine::Runtime::kSaveFileName);
+    engine::SaveStore fixture(dataDir_ / engine::Runtime::kSaveFileName);
     if (setup.privacyAccepted) fixture.Set("PrivacyPolicyAccepted", true);
     if (setup.prepareSave) setup.prepareSave(fixture);
   }
-  if (setup.prepareFile) setup.prepareFile(dir_.path() / engine::Runtime::kSaveFileName);
+  if (setup.prepareFile) setup.prepareFile(dataDir_ / engine::Runtime::kSaveFileName);
   engine::RuntimeConfig config;
-  config.dataDir = dir_.path();
+  config.dataDir = dataDir_;
   config.clock = std::move(clock);
   config.systemInfo = std::move(info);
-  config.adverts = std::move(ads);
   config.gameService = std::move(service);
   config.notifications = std::move(notifications);
   config.review = std::move(review);
   config.links = std::move(links);
   config.backend = std::move(backend);
+  if (setup.standInAdverts && content_) {
+    UseStandInAdverts(config, *content_);
+  } else {
+    auto ads = std::make_unique<engine::FakeAdvertService>();
+    adverts_ = ads.get();
+    config.adverts = std::move(ads);
+  }
+  if (setup.sandboxMarket && content_) {
+    UseSandboxMarket(config, *content_, *setup.sandboxMarket);
+  } else {
+    auto market = std::make_unique<engine::FakeMarket>();
+    if (setup.prepareMarket) setup.prepareMarket(*market);
+    market_ = market.get();
+    config.market = std::move(market);
+  }
+  auto analytics = std::make_unique<engine::RecordingAnalytics>();
+  analytics_ = analytics.get();
+  config.analytics = std::move(analytics);
   config.settings = std::move(setup.settings);
   runtime_ = std::make_unique<engine::Runtime>(std::move(config));
   auto audio = std::make_unique<engine::RecordingAudioBackend>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ReviewService.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/FakeMarket.h"
+#include "engine/platform/GameService.h"
+#include "engine/platform/SandboxMarket.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/TapDriver.h"
 #include "scenes/GameContent.h"
@@ -41,6 +46,14 @@ class TestGame {
     bool privacyAccepted = true;
     // What the back-end's dependency check answers.
     engine::DependencyStatus backend = engine::DependencyStatus::NotConfigured;
+    // Called with the test market before the game starts, to script its answers.
+    std::function<void(engine::FakeMarket&)> prepareMarket;
+    // The platform's own stand-ins instead of the scripted fakes: the stand-in advert with its
+    // page, and the sandbox market answering as it is told (asking in the window: its page).
+    bool standInAdverts = false;
+    std::optional<engine::SandboxMarket::Answer> sandboxMarket;
+    // The data folder to use instead of a fresh one (a second start of the same game).
+    std::filesystem::path dataDir;
   };
 
   TestGame() : TestGame(Setup{}) {}
@@ -68,7 +81,10 @@ class TestGame {
   engine::Runtime& runtime() { return *runtime_; }
   engine::ManualClock& clock() { return *clock_; }
   engine::FakeSystemInfo& systemInfo() { return *systemInfo_; }
+  // The scripted fakes (a game started with the platform's stand-ins has none).
   engine::FakeAdvertService& adverts() { return *adverts_; }
+  engine::FakeMarket& market() { return *market_; }
+  engine::RecordingAnalytics& analytics() { return *analytics_; }
   engine::FakeGameService& gameService() { return *gameService_; }
   engine::RecordingNotifications& notifications() { return *notifications_; }
   engine::ScriptedReviewService& review() { return *review_; }
@@ -78,7 +94,7 @@ class TestGame {
   // What the game played and the pulses it gave, in order.
   engine::RecordingAudioBackend& audio() { return *audio_; }
   engine::RecordingHaptics& haptics() { return *haptics_; }
-  const std::filesystem::path& dataDir() const { return dir_.path(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
   const GameContent& content() const { return *content_; }
 
  private:
@@ -86,7 +102,10 @@ class TestGame {
   std::shared_ptr<const GameContent> content_;
   engine::ManualClock* clock_ = nullptr;
   engine::FakeSystemInfo* systemInfo_ = nullptr;
+  std::filesystem::path dataDir_;
   engine::FakeAdvertService* adverts_ = nullptr;
+  engine::FakeMarket* market_ = nullptr;
+  engine::RecordingAnalytics* analytics_ = nullptr;
   engine::FakeGameService* gameService_ = nullptr;
   engine::RecordingNotifications* notifications_ = nullptr;
   engine::ScriptedReviewService* review_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "core/GameManager.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "monetization/Reklamlar.h"
+#include "monetization/inPurchase.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -74,6 +77,54 @@ TEST_F(GameWindowTest, TheScreenshotFlagWritesThePictureOfTheWindow) {
   EXPECT_EQ(shot->width, 450);
   EXPECT_EQ(shot->height, 800);
   EXPECT_GE(MainColours(*shot), 5);
+}
+
+bool Drawn(engine::DesktopWindow& window, std::string_view text) {
+  for (const engine::DrawnText& t : window.renderer().drawnText())
+    if (t.text == text) return true;
+  return false;
+}
+
+// The sandbox market asks in the window: its page shows the product and its price over the game
+// and takes the player's answer through the hit test.
+TEST_F(GameWindowTest, TheSandboxMarketAsksThePlayerOnItsOwnPage) {
+  TestGame::Setup setup;
+  setup.sandboxMarket = engine::SandboxMarket::Answer::AskInWindow;
+  TestGame game(setup);
+  game.LaunchToShop();
+  game.RunUntil([] { return inPurchase::IsInitialized(); }, 5, "the market's set-up");
+  Open();
+  window.renderer().set_recordText(true);
+  Reklamlar* offers = engine::TheWorld().FindObjectOfType<Reklamlar>(true);
+  ASSERT_NE(offers, nullptr);
+  offers->Reklamminicontiklandi(3);
+  game.Advance(0.4);
+  const std::string get = "AdvertOffers/Panel/NoAds/GetButton";
+
+  // Cancelled: nothing bought, the button takes a press again.
+  ASSERT_TRUE(game.Tap(get));
+  game.Advance(TestGame::kFrame);
+  (void)window.Capture(game.runtime());
+  EXPECT_TRUE(Drawn(window, "Sandbox market"));
+  EXPECT_TRUE(Drawn(window, "$9.99"));
+  EXPECT_TRUE(Drawn(window, "vippackquilmet"));
+  EXPECT_FALSE(offers->_noadsbtn->interactable) << "while the purchase waits";
+  ASSERT_TRUE(game.Tap("Confirmation/CancelButton"));
+  game.Advance(0.1);
+  EXPECT_FALSE(engine::TheWorld().Find("SandboxMarket"));
+  EXPECT_FALSE(engine::SaveFile().Exists("NoAds"));
+  EXPECT_TRUE(offers->_noadsbtn->interactable);
+
+  // Bought: the VIP pack is granted on the market's signed receipt, and confirmed.
+  ASSERT_TRUE(game.Tap(get));
+  game.Advance(TestGame::kFrame);
+  ASSERT_TRUE(game.Tap("Confirmation/BuyButton"));
+  game.RunUntil([] { return engine::SaveFile().Exists("NoAds"); }, 1, "the VIP pack");
+  EXPECT_FLOAT_EQ(GameManager::vippackorderhizi, 2);
+  game.Advance(0.1);
+  std::ifstream orders(game.dataDir() / engine::SandboxMarket::kOrdersFile);
+  std::string pending((std::istreambuf_iterator<char>(orders)), {});
+  EXPECT_EQ(pending, "[]\n") << "no order left pending";
 }
 
 // Every text of a language's table, set in the window: each piece in the face of its script,

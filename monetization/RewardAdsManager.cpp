@@ -1,0 +1,117 @@
+#include "monetization/RewardAdsManager.h"
+
+#include <array>
+
+#include "core/CameraHandler.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "events/ChallangeEventManager.h"
+#include "monetization/Reklamlar.h"
+#include "monetization/ShopUi.h"
+
+using engine::SaveFile;
+
+namespace {
+
+// Kind 3, the shop's normal equipment chest, is granted here.
+bool ShopEquipmentChest(RewardAdsManager&) {
+  GameManager::Chest_Normal += 1;
+  ShopUi::normalchestreklamhakki -= 1;
+  ShopUi::KutuTimerS = engine::UtcNow().ToIso8601();
+  SaveFile().Batch([] {
+    SaveFile().Set("ChestNormal", GameManager::Chest_Normal);
+    SaveFile().Set("normalchestreklamhakki", ShopUi::normalchestreklamhakki);
+    SaveFile().Set("ChestTimer", ShopUi::KutuTimerS);
+  });
+  return true;
+}
+
+// A handler on a page: false when the page is gone.
+template <void (Reklamlar::*kGrant)()>
+bool Offer(RewardAdsManager& m) {
+  Reklamlar* panel = m._reklamlarsag.get();
+  if (!panel) return false;
+  (panel->*kGrant)();
+  return true;
+}
+
+struct KindHandler {
+  int kind;
+  bool (*grant)(RewardAdsManager&);
+};
+
+// The kinds the game grants now, in ascending order; every other kind pays nothing.
+constexpr std::array<KindHandler, 4> kHandlers = {{
+    {1, &Offer<&Reklamlar::Kristalizlendi>},
+    {3, &ShopEquipmentChest},
+    {8, &Offer<&Reklamlar::TopluParaReklamiizlendi>},
+    {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
+}};
+
+const KindHandler* HandlerOf(int kind) {
+  for (const KindHandler& h : kHandlers)
+    if (h.kind == kind) return &h;
+  return nullptr;
+}
+
+}  // namespace
+
+bool RewardAdsManager::Pays(int kind) {
+  return HandlerOf(kind) != nullptr;
+}
+
+void RewardAdsManager::ShowRewardBasedVideo(int num) {
+  if (playing_) {
+    engine::Log::Info("adverts: a video is playing; the request for kind " + std::to_string(num) +
+                      " is refused");
+    return;
+  }
+  engine::AdvertService& service = engine::Runtime::Current().adverts();
+  const bool noAds = SaveFile().Exists("NoAds");
+  if (!service.initialized() && GameManager::ReklamKuponu == 0 && !noAds) {
+    service.Initialize();
+    SaveFile().Set("iosaddready", 1);
+  }
+  odulverildi = false;
+  RewardNum = num;
+  kind_ = num;
+  const std::uint64_t token = ++token_;
+  if (noAds) {
+    Oduller();
+  } else if (GameManager::ReklamKuponu > 0) {
+    GameManager::ReklamKuponu -= 1;
+    SaveFile().Set("ReklamKuponu", GameManager::ReklamKuponu);
+    Oduller();
+  } else {
+    playing_ = true;
+    engine::Handle<RewardAdsManager> self(this);
+    service.ShowRewardedVideo([self, token](bool completed) {
+      if (RewardAdsManager* m = self.get()) m->CompleteMethod(token, completed);
+    });
+  }
+  SoundManager::Sfx(SoundManager::_click);
+}
+
+void RewardAdsManager::CompleteMethod(std::uint64_t token, bool completed) {
+  if (token != token_) return;  // the answer to an earlier request
+  playing_ = false;
+  if (completed) Oduller();
+}
+
+void RewardAdsManager::Oduller() {
+  if (odulverildi) return;
+  odulverildi = true;
+  if (const KindHandler* h = HandlerOf(kind_)) {
+    if (!h->grant(*this)) {
+      engine::Log::Info("adverts: the page of kind " + std::to_string(kind_) +
+                        " is gone; nothing granted");
+      return;
+    }
+    ++rewardsGranted;
+  }
+  CameraHandler::lokasyonclicktimer = 0;
+  ChallangeEventManager::EkleEventValue(RadarTaskKind::Event_Reklamizle, 1);
+  if (!SaveFile().Exists("NoAds"))
+    engine::Runtime::Current().analytics().LogEvent("BRELLIK_reklam_num_acildi", "reklam_num",
+                                                    kind_);
+}
