@@ -119,6 +119,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.advertIcons = built.at("AdvertIconsCanvas")->AddComponent<ReklamGosterge>();
   t.walkerPage = built.at("KristalReklami")->AddComponent<KristalReklami>();
   t.rewards->_reklamlarsag = t.advertOffers;
+  t.advertOffers->_rateEnabler = rater;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

@@ -220,6 +220,7 @@ TEST_F(AdvertOffersTest, TheCrystalWalkerComesEvery140SecondsAndItsPagePays) {
     s.Set("ilkgiris", 1);
     s.Set("BulundugumBolum", 3);
     s.Set("CRYSTAL", 10);
+    s.Set("Feedlendi", 1);  // rated already: the third age's start asks for no rating
   };
   Launch(setup);
   auto* walker = engine::TheWorld().FindObjectOfType<ReklamAdam>(true);

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "engine/ui/Ui.h"
+#include "monetization/Reklamlar.h"
 #include "scenes/GameStatics.h"
 #include "services/RateEnabler.h"
 #include "services/RateUsPage.h"
@@ -62,6 +63,20 @@ TEST(RatingGateTest, TheFirstArmingOfARunOpensTheRatingPage35SecondsLaterOnce) {
   Gate().OpenRater();
   game.Advance(40);
   EXPECT_FALSE(PageShown()) << "once per run";
+}
+
+TEST(RatingGateTest, TheSeventhWatchPressOnTheAdvertOffersPanelArmsTheGate) {
+  TestGame game;
+  game.LaunchToShop();
+  auto* panel = engine::TheWorld().FindObjectOfType<Reklamlar>(true);
+  ASSERT_NE(panel, nullptr);
+  panel->reklamkac = 0;
+  for (int press = 1; press <= 7; ++press) {
+    EXPECT_FALSE(RateEnabler::bugunactik) << "before press " << press;
+    panel->Reklamizle();
+    game.Advance(1);
+  }
+  EXPECT_TRUE(RateEnabler::bugunactik);
 }
 
 TEST(RatingGateTest, APageOpenAtThe35thSecondDelaysTheRatingPageUntilItCloses) {
