@@ -1,5 +1,6 @@
 #include "engine/docdb/DocumentDatabase.h"
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -52,9 +53,13 @@ std::string CheckWrite(DocumentWrite& write) {
     }
   }
   if (write.mask.empty() && write.increments.empty()) return "the write changes no field";
-  if (write.precondition.kind == Precondition::Kind::UpdatedAt &&
-      write.precondition.updateTime.empty()) {
-    return "the precondition names no update time";
+  if (write.precondition.kind == Precondition::Kind::UpdatedAt) {
+    // A stamp is the database's own text; anything else (empty, blanks, bytes beyond ASCII) is
+    // not one of its stamps and could not even be sent as JSON.
+    const std::string& t = write.precondition.updateTime;
+    if (t.empty() || std::any_of(t.begin(), t.end(), [](char c) { return c <= ' ' || c > '~'; })) {
+      return "the precondition's update time \"" + t + "\" is not a stamp of the database";
+    }
   }
   return "";
 }

@@ -114,18 +114,14 @@ Reply Read(const WebResponse& r, const std::function<void(const json&, Reply&)>&
   return reply;
 }
 
-template <class Reply>
-Task<Reply> Finished(Reply reply) {
-  Task<Reply> task;
-  task.Complete(std::move(reply));
-  return task;
-}
-
+// A task that has ended before anything was sent.
 template <class Reply>
 Task<Reply> Ended(DbStatus status) {
   Reply reply;
   reply.status = std::move(status);
-  return Finished(std::move(reply));
+  Task<Reply> task;
+  task.Complete(std::move(reply));
+  return task;
 }
 
 // Sends `request` and completes the task with `read`'s reply when the answer comes.

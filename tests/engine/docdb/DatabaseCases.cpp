@@ -369,6 +369,10 @@ void ABadCallIsRefusedBeforeItIsSent(DatabaseRig& rig) {
        [&] {
          return db.Commit({At("bad"), {}, {}, {}, {}});
        }},
+      {"a precondition time that is no stamp",
+       [&] {
+         return db.Commit({At("bad"), {}, {}, {{"x", 1}}, Precondition::UpdatedAt("\xff")});
+       }},
   };
   for (const Case& c : writes) {
     auto task = c.call();
