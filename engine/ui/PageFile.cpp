@@ -95,8 +95,10 @@ void ReadLabelKeys(ContentNode& n, LabelDef& l) {
   l.align = ReadAlign(n, "align", l.align);
   l.rich = n.Bool("rich", l.rich);
   l.wrap = n.Bool("wrap", l.wrap);
+  l.minScale = n.Float("minScale", l.minScale);
   l.raycast = n.Bool("raycast", l.raycast);
   n.Check(l.size > 0, "size", "must be above 0");
+  n.Check(l.minScale > 0 && l.minScale <= 1, "minScale", "must be above 0 and at most 1");
 }
 
 void ReadImageKeys(ContentNode& n, ImageDef& i) {
@@ -356,6 +358,7 @@ Object* Build(World& world, const PageElement& e, Object* parent) {
     l->alignment = e.label->align;
     l->richText = e.label->rich;
     l->wrap = e.label->wrap;
+    l->minScale = e.label->minScale;
     l->raycastTarget = e.label->raycast;
   }
   if (e.button) o->AddComponent<Button>()->interactable = e.button->interactable;
