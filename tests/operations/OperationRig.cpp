@@ -6,10 +6,14 @@
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
 #include "operations/OperasyonKartChooseMini.h"
+#include "scenes/GameStatics.h"
 
 using page_canvas::Shown;
 
 void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change) {
+  // A second boot in one case starts from the process-start statics too.
+  game.reset();
+  ResetGameStatics();
   game = std::make_unique<TestGame>();
   game->Launch();
   game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");

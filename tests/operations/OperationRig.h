@@ -20,6 +20,8 @@ class OperationRig : public ::testing::Test {
  protected:
   static constexpr const char* kPage = "Operations";
 
+ public:
+  // Boots the game afresh, `change` writing the fixture into the save file.
   void Boot(const std::function<void(engine::SaveStore&)>& change = {});
   // Taps the bottom bar's operations button and waits until the base shows.
   void Enter();
