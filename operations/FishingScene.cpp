@@ -193,9 +193,11 @@ void FishingScene::Update() {
   const float dt = engine::Time::deltaTime();
   savastimer += dt;
   if (aktifCanEnemyGENEL < 1 || aktifCanPlayerGENEL < 1) {
-    // The turn clock stops with the outcome.
+    // The turn clock stops with the outcome; the main sliders and labels show the last blow.
     Outcome();
     savasbasladi = false;
+    UpdatePlayerHealthSliders();
+    UpdateEnemyHealthSliders();
     return;
   }
   if (savastimer > kTurnSeconds) {
@@ -212,14 +214,15 @@ void FishingScene::Update() {
   UpdateEnemyHealthSliders();
 }
 
+// A pool below zero (the forfeit's) shows as none left.
 void FishingScene::UpdatePlayerHealthSliders() {
   SetSlider(_playerSlider, aktifCanPlayerGENEL);
-  if (_hpkacplayer) _hpkacplayer->text = Grouped(aktifCanPlayerGENEL);
+  if (_hpkacplayer) _hpkacplayer->text = Grouped(std::max(aktifCanPlayerGENEL, 0.f));
 }
 
 void FishingScene::UpdateEnemyHealthSliders() {
   SetSlider(_enemySlider, aktifCanEnemyGENEL);
-  if (_hpkacenemy) _hpkacenemy->text = Grouped(aktifCanEnemyGENEL);
+  if (_hpkacenemy) _hpkacenemy->text = Grouped(std::max(aktifCanEnemyGENEL, 0.f));
 }
 
 // Both pools below 1 in the same frame is a loss: the player's pool is looked at first, and one

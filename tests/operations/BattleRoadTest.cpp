@@ -89,6 +89,8 @@ TEST_F(BattleRoadTest, AWonBattleCountsTheOperationPaysAndPutsTheAreaBack) {
     EXPECT_EQ(turns[i], i % 2 ? "Base Layer.OnlarSaldiriyor" : "Base Layer.BizSaldiriyoruz")
         << "turn " << i << ": the player's side opens, then the sides alternate";
   EXPECT_EQ(FishingScene::battlesWon, 1);
+  EXPECT_EQ(battle._hpkacenemy->text, "0") << "the last blow shows on the enemy's pool";
+  EXPECT_LT(battle._enemySlider->value(), 1);
   EXPECT_EQ(GM::KazanilanOperasyonSayisi, 2);
   EXPECT_EQ(save().Load("SimdiyeKadarTutulanBalik", 0), 2);
   EXPECT_EQ(save().Load("BalikTutulduSayisiGorev", 0), 1);
@@ -134,6 +136,7 @@ TEST_F(BattleRoadTest, TheStopButtonGivesARunningBattleUp) {
   ASSERT_TRUE(Tap("Operations/Battle/StopButton"));
   EXPECT_EQ(FishingScene::battlesLost, 1);
   EXPECT_FALSE(Battle().savasbasladi);
+  EXPECT_EQ(Text("Operations/Battle/Player/Pool"), "0") << "a pool given up shows none left";
   RunBattleToItsEnd();
   EXPECT_EQ(GM::KazanilanOperasyonSayisi, 1);
   EXPECT_TRUE(Shown("Operations/Lost"));
