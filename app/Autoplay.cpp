@@ -113,6 +113,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (CollectionTurn()) return;
+  if (OperationTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {
     VisitSettings();
     return;

@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/TapDriver.h"
 
+class kart;
+
 // A simple greedy player for tests and benchmarks. It plays only through what a player touches:
 // it drags the camera to bring an object of the world on screen, taps the object to open its
 // page, and taps the page's buttons and its close button. Once a second it buys the cheapest
@@ -23,7 +25,10 @@
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
 // slot and burn the slot's other pieces into it. Before it buys, it takes the advert offers that
 // are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts in
-// the market when the offers panel offers it.
+// the market when the offers panel offers it. Whenever it owns cards, it seats its best cards in
+// the operation area's squad, and fights a PvE battle there whenever the base allows it (a
+// commander in the first seat, the four dig slots filled, no cooldown); after a lost battle the
+// same squad tries again only some minutes later.
 class Autoplay {
  public:
   struct Purchase {
@@ -87,6 +92,13 @@ class Autoplay {
   void DressAndFuse();
   void DressSlot(int slot);
   void FuseSlot(int slot);
+  // The operation area's squad and battles (AutoplayOperations.cpp); false when there was nothing
+  // to do.
+  bool OperationTurn();
+  void SeatSquad(const std::vector<kart*>& squad);
+  // Picks `card` on the choose page of `seat`; false when the pick did not happen.
+  bool PickInSeat(int seat, const kart* card);
+  void FightBattle(const std::string& squadState);
   // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
   // missed tap when it did not land) otherwise.
   bool TapAndWait(const std::string& id, const std::string& shows);
@@ -110,4 +122,7 @@ class Autoplay {
   bool settingsVisited_ = false;
   bool marketPurchases_ = false;
   int adverts_ = 0;
+  // The squad of the last lost battle, and when it was lost (in frames left to play).
+  std::string lostSquad_;
+  long long lostAtFrame_ = 0;
 };

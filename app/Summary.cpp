@@ -12,9 +12,11 @@
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
+#include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
+#include "operations/FishingScene.h"
 #include "services/VornikCloud.h"
 
 std::string GameStateSummary() {
@@ -46,5 +48,10 @@ std::string GameStateSummary() {
   // Rewards of adverts and purchases granted in this run.
   j["adverts"] = RewardAdsManager::rewardsGranted;
   j["purchases"] = inPurchase::purchasesGranted;
+  // The operation area: PvE battles won and lost in this run, and the commander's level as saved.
+  j["battlesWon"] = FishingScene::battlesWon;
+  j["battlesLost"] = FishingScene::battlesLost;
+  j["commanderLevel"] =
+      save_reads::IntInRange("OperasyonKarakterLevel", 1, 1, save_reads::kMostCount);
   return j.dump();
 }

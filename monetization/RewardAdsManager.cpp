@@ -8,6 +8,7 @@
 #include "events/ChallangeEventManager.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
+#include "operations/BalikTut.h"
 
 using engine::SaveFile;
 
@@ -35,17 +36,26 @@ bool Offer(RewardAdsManager& m) {
   return true;
 }
 
+// Kind 11, the operation base's cooldown skip.
+bool OperationCooldownSkip(RewardAdsManager& m) {
+  BalikTut* base = m._operasyon.get();
+  if (!base) return false;
+  base->FishingReklamiizlendi();
+  return true;
+}
+
 struct KindHandler {
   int kind;
   bool (*grant)(RewardAdsManager&);
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 4> kHandlers = {{
+constexpr std::array<KindHandler, 5> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {3, &ShopEquipmentChest},
     {8, &Offer<&Reklamlar::TopluParaReklamiizlendi>},
     {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
+    {11, &OperationCooldownSkip},
 }};
 
 const KindHandler* HandlerOf(int kind) {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 
+class BalikTut;
 class Reklamlar;
 
 // The single entry of every rewarded advert of the main scene and the dispatcher of its reward:
@@ -23,6 +24,7 @@ class RewardAdsManager : public engine::Component {
   bool odulverildi = false;
   // The objects whose handlers grant the kinds.
   engine::Handle<Reklamlar> _reklamlarsag;  // kinds 1, 8, 10
+  engine::Handle<BalikTut> _operasyon;      // kind 11
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

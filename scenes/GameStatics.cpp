@@ -28,6 +28,9 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
+#include "operations/BalikTut.h"
+#include "operations/FishingScene.h"
+#include "operations/OperasyonCharacters.h"
 #include "progression/SaatlikHediye.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateEnabler.h"
@@ -55,6 +58,10 @@ void ResetGameStatics() {
   // Collection.
   itemler::ResetStatics();
   kartlar::ResetStatics();
+  // Operations.
+  BalikTut::ResetStatics();
+  FishingScene::ResetStatics();
+  OperasyonCharacters::ResetStatics();
   // Live events.
   EventTimers::ResetStatics();
   ChallangeEventManager::ResetStatics();

@@ -75,6 +75,8 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.cards = w.FindObjectOfType<kartlar>(true);
   t.cardContent = &content.cards;
   t.equipment = &content.equipment;
+  t.operationLooks = &content.looks.operations;
+  t.operations = &content.operations;
   Object* registryObject = w.CreateObject("PageReferences");
   PageReferences* pages = registryObject->AddComponent<PageReferences>();
   t.pages = pages;

@@ -239,10 +239,11 @@ BubbleLook ReadBubble(ContentNode node) {
 }
 
 // A list of looks, each {"shapes": [...]}.
-std::vector<Look> ReadLooks(ContentNode& node, std::string_view key) {
+std::vector<Look> ReadLooks(ContentNode& node, std::string_view key,
+                            Owner owner = Owner::Customer) {
   std::vector<Look> out;
   for (ContentNode item : node.Array(key)) {
-    out.push_back(ReadLook(item, "shapes", Owner::Customer));
+    out.push_back(ReadLook(item, "shapes", owner));
     item.Finish();
   }
   return out;
@@ -415,6 +416,65 @@ AdvertLooks ReadAdverts(ContentNode node) {
   return a;
 }
 
+// `n` positions under `key`.
+std::vector<Vec3> ReadPlaces(ContentNode& node, std::string_view key, std::size_t n) {
+  std::vector<Vec3> places = content_reads::ReadPoints(node, key);
+  if (places.size() != n) node.Error(key, "must list " + std::to_string(n) + " positions");
+  places.resize(n);
+  return places;
+}
+
+UnitLooks ReadUnit(ContentNode node) {
+  UnitLooks u;
+  u.marker = ReadLook(node, "marker", Owner::Plain);
+  u.playerColor = ReadColor(node, "playerColor");
+  u.enemyColor = ReadColor(node, "enemyColor");
+  u.stun = ReadLook(node, "stun", Owner::Plain);
+  u.hit = ReadLook(node, "hit", Owner::Plain);
+  u.heal = ReadLook(node, "heal", Owner::Plain);
+  u.combo = ReadLook(node, "combo", Owner::Plain);
+  u.regen = ReadLook(node, "regen", Owner::Plain);
+  u.flash = ReadLook(node, "flash", Owner::Plain);
+  ContentNode panel = node.Child("panel");
+  u.panel = ReadPanel(panel);
+  ContentNode bar = panel.Child("healthBar");
+  u.healthBar = ReadElement(bar);
+  bar.Finish();
+  u.health = ReadText(panel.Child("health"));
+  u.damage = ReadText(panel.Child("damage"));
+  u.healed = ReadText(panel.Child("healed"));
+  u.special = ReadText(panel.Child("special"));
+  panel.Finish();
+  node.Finish();
+  return u;
+}
+
+OperationLooks ReadOperations(ContentNode node) {
+  OperationLooks o;
+  o.ground = ReadLook(node, "ground", Owner::Plain);
+  o.stripe = ReadLook(node, "stripe", Owner::Plain);
+  o.stripes = node.Int("stripes");
+  node.Check(o.stripes >= 1, "stripes", "must be 1 or more");
+  o.stripeGap = node.Float("stripeGap");
+  node.Check(o.stripeGap > 0, "stripeGap", "must be above 0");
+  o.vehicle = ReadLook(node, "vehicle", Owner::Plain);
+  o.seats = ReadPlaces(node, "seats", 4);
+  o.commander = ReadLook(node, "commander", Owner::Plain);
+  o.weapon = ReadLook(node, "weapon", Owner::Plain);
+  o.pickaxe = ReadLook(node, "pickaxe", Owner::Plain);
+  o.enemySeats = ReadPlaces(node, "enemySeats", 4);
+  o.enemies = ReadLooks(node, "enemies", Owner::Plain);
+  if (o.enemies.size() != 4) node.Error("enemies", "must list the 4 PvE enemies");
+  o.backdrops = ReadLooks(node, "backdrops", Owner::Plain);
+  if (o.backdrops.empty()) node.Error("backdrops", "must list at least one backdrop");
+  o.digArea = ReadLook(node, "digArea", Owner::Plain);
+  o.smoke = ReadLook(node, "smoke", Owner::Plain);
+  o.smokeAt = node.Vector("smokeAt");
+  o.unit = ReadUnit(node.Child("unit"));
+  node.Finish();
+  return o;
+}
+
 void CheckIcons(const LookContent& looks, const std::string& file, engine::ContentErrors& errors) {
   auto check = [&](const std::string& name, const std::string& path) {
     if (!looks.HasIcon(name)) errors.Add(file, path, "names no icon \"" + name + "\"");
@@ -485,6 +545,28 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
   shapes(ad.bus, "adverts.bus.look");
   shapes(ad.walker, "adverts.walker.look");
   shapes(ad.walkerCrystal, "adverts.walker.crystal");
+  const OperationLooks& op = looks.operations;
+  for (const auto& [key, look] : {std::pair<const char*, const Look*>{"ground", &op.ground},
+                                  {"stripe", &op.stripe},
+                                  {"vehicle", &op.vehicle},
+                                  {"commander", &op.commander},
+                                  {"weapon", &op.weapon},
+                                  {"pickaxe", &op.pickaxe},
+                                  {"digArea", &op.digArea},
+                                  {"smoke", &op.smoke},
+                                  {"unit.marker", &op.unit.marker},
+                                  {"unit.stun", &op.unit.stun},
+                                  {"unit.hit", &op.unit.hit},
+                                  {"unit.heal", &op.unit.heal},
+                                  {"unit.combo", &op.unit.combo},
+                                  {"unit.regen", &op.unit.regen},
+                                  {"unit.flash", &op.unit.flash}})
+    shapes(*look, std::string("operations.") + key);
+  for (std::size_t i = 0; i < op.enemies.size(); ++i)
+    shapes(op.enemies[i], "operations.enemies[" + std::to_string(i) + "].shapes");
+  for (std::size_t i = 0; i < op.backdrops.size(); ++i)
+    shapes(op.backdrops[i], "operations.backdrops[" + std::to_string(i) + "].shapes");
+  check(op.unit.panel.sprite, "operations.unit.panel.sprite");
 }
 
 }  // namespace
@@ -519,6 +601,7 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
   out.staff = ReadStaff(root.Child("staff"));
   out.scenery = ReadScenery(root.Child("scenery"));
   out.adverts = ReadAdverts(root.Child("adverts"));
+  out.operations = ReadOperations(root.Child("operations"));
   root.Finish();
   CheckIcons(out, name, errors);
   if (errors.lines().size() != before) return std::nullopt;

@@ -191,8 +191,55 @@ struct AdvertLooks {
   Look walkerCrystal;
 };
 
+// What a unit of a battle shows besides its model: the marker under it (tinted by its side), the
+// star over a stunned unit, the flashes of a hit, a heal, a combo, a regeneration and a shot, and
+// the panel over its head with its health bar (filled by its side's colour), its health and the
+// labels of the damage it took, the health it healed and its combo or stun.
+struct UnitLooks {
+  Look marker;
+  engine::Color playerColor;
+  engine::Color enemyColor;
+  Look stun;
+  Look hit;
+  Look heal;
+  Look combo;
+  Look regen;
+  Look flash;
+  PanelLook panel;
+  ElementLook healthBar;
+  TextLook health;
+  TextLook damage;
+  TextLook healed;
+  TextLook special;
+};
+
+// The operation area, which stands apart from the shop where the operation camera looks (its
+// positions are in the area's own space, x along the vehicle and z towards the enemy): the ground
+// and the road whose stripes run past while the vehicle drives, the vehicle with its four seats,
+// a seated commander with its weapon and pickaxe, the four PvE enemies with their places, the
+// battles' backdrops (one stands in each battle), the dig area, the vehicle's smoke and a unit's
+// looks in a battle.
+struct OperationLooks {
+  Look ground;
+  Look stripe;
+  int stripes = 0;
+  float stripeGap = 0;
+  Look vehicle;
+  std::vector<engine::Vec3> seats;
+  Look commander;
+  Look weapon;
+  Look pickaxe;
+  std::vector<engine::Vec3> enemySeats;
+  std::vector<Look> enemies;
+  std::vector<Look> backdrops;
+  Look digArea;
+  Look smoke;
+  engine::Vec3 smokeAt;
+  UnitLooks unit;
+};
+
 // content/looks.json: the icons drawn from figures, and the looks of the stations, customers,
-// speech bubble, arrivals, staff, scenery and advert offers.
+// speech bubble, arrivals, staff, scenery, advert offers and the operation area.
 struct LookContent {
   std::map<std::string, std::vector<engine::IconFigure>> icons;
   StationLook line;
@@ -202,6 +249,7 @@ struct LookContent {
   StaffLooks staff;
   SceneryLooks scenery;
   AdvertLooks adverts;
+  OperationLooks operations;
 
   // A built-in icon or one of `icons`.
   bool HasIcon(const std::string& name) const {

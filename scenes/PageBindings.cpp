@@ -21,6 +21,7 @@
 #include "scenes/CollectionPageBindings.h"
 #include "scenes/AdvertPageBindings.h"
 #include "scenes/EventPageBindings.h"
+#include "scenes/OperationPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
@@ -318,12 +319,6 @@ void Menu(PageBinder& b, const PageTargets& t) {
   b.Bind("DataRecovery/Window/ConnectionError", Field(m, &M::_baglantiHatasi));
 }
 
-void Operations(PageBinder& b, const PageTargets& t) {
-  PageReferences* p = t.pages;
-  b.Bind("", Field(p, &PageReferences::Operations));
-  b.OnClick("CloseButton", [p] { p->OperasyonBolgesindenCik(); });
-}
-
 void GunlukHediyePage(PageBinder& b, const PageTargets& t) {
   PageReferences* p = t.pages;
   Object* root = b.Element("");
@@ -424,7 +419,7 @@ const std::vector<PageUse>& PageUses() {
       {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
       {"Menu", S::Main, "PageCanvas", &Menu},
       {"Shop", S::Main, "PageCanvas", &Placeholder<&PageReferences::Shop>},
-      {"Operations", S::Main, "PageCanvas", &Operations},
+      {"Operations", S::Main, "PageCanvas", &operation_pages::Operations},
       {"Orders", S::Main, "PageCanvas", &Placeholder<&PageReferences::Orders>},
       {"Karts", S::Main, "PageCanvas", &collection_pages::Karts},
       {"EklentiUpgPage", S::Main, "PageCanvas", &station_pages::EklentiUpgPage},

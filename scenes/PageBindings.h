@@ -24,6 +24,8 @@ class RateUsPage;
 class ReklamGosterge;
 class Reklamlar;
 class RewardAdsManager;
+struct OperationContent;
+struct OperationLooks;
 struct PageContent;
 struct StaffContent;
 class kartlar;
@@ -63,6 +65,9 @@ struct PageTargets {
   Reklamlar* advertOffers = nullptr;
   ReklamGosterge* advertIcons = nullptr;
   KristalReklami* walkerPage = nullptr;
+  // The operation area's looks and tuning, from which its page builds the area's world.
+  const OperationLooks* operationLooks = nullptr;
+  const OperationContent* operations = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -33,6 +33,11 @@ engine::Object* Placed(engine::World& w, engine::Object* parent, const std::stri
 
 // The orientation of the shop view: the shop camera looks along it.
 inline constexpr engine::Vec3 kShopView{47, 35, 0};
+// The operation area seen from above, and where it stands, away from the shop.
+inline constexpr engine::Vec3 kOperationView{37, 28, 0};
+inline constexpr engine::Vec3 kOperationBase{0, 0, 170};
+// How far the battle's camera pose looks ahead of the base's, along the ground.
+inline constexpr float kBattleAhead = 8;
 
 // The shapes of `look` on `o`, in order; an icon without a name shows `stationIcon`.
 std::vector<engine::Shape*> AddLook(engine::Object* o, const Look& look,

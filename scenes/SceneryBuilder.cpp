@@ -19,11 +19,6 @@ using engine::Vec3;
 
 namespace {
 
-// The operation area seen from above.
-constexpr Vec3 kOperationView{37, 28, 0};
-// Where the operation base stands, away from the shop.
-constexpr Vec3 kOperationBase{0, 0, 170};
-
 // How far, in x and z, the camera stands from the ground point it shows in its centre when it
 // looks along `euler` from CameraHandler's height.
 engine::Vec2 GroundOffset(Vec3 euler) {
@@ -102,7 +97,9 @@ CameraHandler* BuildCamera(engine::World& w) {
       Placed(w, nullptr, "OperasyonCameraPos", CameraShowing(kOperationBase, kOperationView));
   handler->_OperasyonSavastayimCameraPos =
       Placed(w, nullptr, "OperasyonSavastayimCameraPos",
-             CameraShowing(kOperationBase + Vec3{0, 0, 12}, kOperationView));
+             CameraShowing(kOperationBase + engine::Quat::Euler({0, kOperationView.y, 0}) *
+                                                Vec3{0, 0, kBattleAhead},
+                           kOperationView));
   return handler;
 }
 

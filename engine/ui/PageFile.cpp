@@ -412,6 +412,10 @@ Object* Build(World& world, const PageElement& e, Object* parent) {
 
 }  // namespace
 
+std::vector<AnimatorState> ReadAnimatorDef(ContentNode node) {
+  return ReadAnimator(std::move(node));
+}
+
 ParticlesDef ReadParticlesDef(ContentNode c) {
   ParticlesDef p;
   p.max = c.Int("max", p.max);

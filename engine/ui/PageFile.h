@@ -163,6 +163,9 @@ std::optional<PageFile> LoadPageFile(const std::filesystem::path& file,
 
 // The particle keys of a page element, for other content files that declare particle effects.
 ParticlesDef ReadParticlesDef(ContentNode node);
+// An animation controller's states as pages declare them: {"states": [{"name", "length",
+// "loop", "events": [{"time", "function"}]}]}.
+std::vector<AnimatorState> ReadAnimatorDef(ContentNode node);
 // Sets up a particle effect as the def says.
 void ApplyParticlesDef(const ParticlesDef& def, ParticleSystem& effect);
 

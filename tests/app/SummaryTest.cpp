@@ -25,6 +25,9 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["customersServed"], 0);
   EXPECT_EQ(j["cards"], 0) << "no card owned";
   EXPECT_EQ(j["items"], 0) << "no equipment owned";
+  EXPECT_EQ(j["battlesWon"], 0);
+  EXPECT_EQ(j["battlesLost"], 0);
+  EXPECT_EQ(j["commanderLevel"], 1);
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.
@@ -35,6 +38,7 @@ TEST(SummaryTest, ARunShorterThanTheStartUpReportsTheSavedGame) {
     save.Set("ilkgiris", 1);
     save.Set("Para", "5000");
     save.Set("KasaSayisi", 3);
+    save.Set("OperasyonKarakterLevel", 4);
   }
   const std::string command = std::string(BRELLIK_BINARY) +
                               " --headless --seconds 0.1 --data-dir '" + dir.path().string() +
@@ -44,6 +48,7 @@ TEST(SummaryTest, ARunShorterThanTheStartUpReportsTheSavedGame) {
   EXPECT_EQ(j["money"], 5000);
   EXPECT_EQ(j["desks"], 3);
   EXPECT_EQ(j["age"], 1);
+  EXPECT_EQ(j["commanderLevel"], 4) << "as saved, before the operation area first opens";
   EXPECT_EQ(j["adverts"], 0) << "rewards of adverts granted";
   EXPECT_EQ(j["purchases"], 0) << "a headless market cancels unless told to accept";
 }

@@ -46,6 +46,8 @@ TEST(LookContentTest, TheSmallLooksLoad) {
   EXPECT_EQ(looks->arrivals.car[0].paint, ShapeLook::Paint::Car);
   EXPECT_EQ(looks->arrivals.carPaints.size(), 2u);
   EXPECT_EQ(looks->staff.tipAmount.fontSize, 70);
+  EXPECT_EQ(looks->operations.seats.size(), 4u);
+  EXPECT_EQ(looks->operations.backdrops.size(), 2u);
 }
 
 TEST(LookContentTest, EachFaultIsAnErrorNamingTheKey) {
@@ -128,6 +130,15 @@ TEST(LookContentTest, EachFaultIsAnErrorNamingTheKey) {
          j["scenery"]["ships"][0]["to"] = {-10, 0, 0};
        },
        "scenery.ships[0].to: must lie on the water"},
+      {"three PvE enemies", [](json& j) { j["operations"]["enemies"].erase(3); },
+       "operations.enemies: must list the 4 PvE enemies"},
+      {"a squad seat short", [](json& j) { j["operations"]["seats"].erase(0); },
+       "operations.seats: must list 4 positions"},
+      {"an enemy painted with a skin",
+       [](json& j) { j["operations"]["enemies"][0]["shapes"][0]["paint"] = "skin"; },
+       "operations.enemies[0].shapes[0].paint: is not a known key"},
+      {"no backdrop", [](json& j) { j["operations"]["backdrops"] = json::array(); },
+       "operations.backdrops: must list at least one backdrop"},
   };
   for (const Case& c : cases) {
     TempDir dir;

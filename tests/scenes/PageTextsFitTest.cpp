@@ -125,6 +125,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"crystal walker", [] {}, [] { return PageOf<KristalReklami>(); }},
       {"rating", [] {}, [] { return PageOf<RateUsPage>(); }},
       {"privacy notice", [] {}, [] { return PageOf<PrivacyPoliycStart>(); }},
+      // The operation base with its pre-battle page, lost notice, seat page and battle display.
+      {"operations", [&] { pages->PageAc_Operations(); }, [&] { return pages->Operations.get(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

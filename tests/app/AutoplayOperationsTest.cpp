@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/Autoplay.h"
+#include "collection/kart.h"
+#include "core/GameManager.h"
+#include "core/PageReferences.h"
+#include "operations/FishingScene.h"
+#include "operations/OperasyonCharacters.h"
+#include "tests/operations/OperationRig.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+namespace fx = operation_fixture;
+
+// A player with three cards (the legendary card 5 the best of them, card 1 better than card 0)
+// and the four dig slots filled with `power` and `health`, played for `seconds`.
+class AutoplayOperationsTest : public ::testing::Test {
+ protected:
+  void Play(int power, int health, double seconds) {
+    game.Launch();
+    game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+    engine::SaveStore& s = game.save();
+    s.Set("EklentiKuruldu0", true);
+    for (int card : {0, 1, 5})
+      fx::OwnCard(s, card);
+    fx::DigSlots(s, power, health);
+    game.LaunchToShop();
+    const double frame = 1.0 / 20;
+    Autoplay player(game.runtime().world(), frame, [this, frame] {
+      game.clock().AdvanceSeconds(frame);
+      game.runtime().Frame(frame);
+    });
+    player.Play(seconds);
+    missed = player.missedTaps();
+  }
+
+  static int SeatOf(int card) {
+    for (int s = 0; s < 4; ++s) {
+      const kart* c = OperasyonCharacters::kartchoosen[static_cast<std::size_t>(s)].get();
+      if (c && c->kartNum == card) return s;
+    }
+    return -1;
+  }
+
+  TestGame game;
+  int missed = -1;
+};
+
+TEST_F(AutoplayOperationsTest, ThePlayerSeatsItsBestCardsLeaderFirstAndWinsBattles) {
+  Play(20, 100, 60);
+  EXPECT_EQ(SeatOf(5), 0) << "the best card leads";
+  EXPECT_EQ(SeatOf(1), 1);
+  EXPECT_EQ(SeatOf(0), 2);
+  EXPECT_EQ(game.save().Load("kartOperasyonSeat0", -1), 5) << "seated through the page";
+  EXPECT_GE(FishingScene::battlesWon, 1);
+  EXPECT_EQ(FishingScene::battlesLost, 0);
+  EXPECT_EQ(GameManager::KazanilanOperasyonSayisi, 1 + FishingScene::battlesWon);
+  EXPECT_EQ(missed, 0);
+}
+
+TEST_F(AutoplayOperationsTest, AfterALostBattleTheSameSquadWaitsMinutesBeforeItTriesAgain) {
+  Play(1, 2, 120);
+  EXPECT_EQ(FishingScene::battlesLost, 1);
+  EXPECT_EQ(FishingScene::battlesWon, 0);
+  EXPECT_EQ(missed, 0);
+  EXPECT_FALSE(PageReferences::OperasyonBolgesindeyim) << "the player left the area";
+}
+
+}  // namespace

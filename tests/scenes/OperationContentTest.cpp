@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/OperationContent.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Loads the shipped operations.json after `change` has edited it.
+std::optional<OperationContent> Load(const std::function<void(json&)>& change,
+                                     engine::ContentErrors& errors, const TempDir& dir) {
+  std::ifstream in(engine::ContentDirectory() / "operations.json");
+  json file = json::parse(in);
+  if (change) change(file);
+  std::ofstream(dir.path() / "operations.json") << file.dump(1);
+  return LoadOperationContent(dir.path(), errors);
+}
+
+json& State(json& j, const std::string& name) {
+  for (json& s : j["areaAnimation"]["states"])
+    if (s["name"] == name) return s;
+  throw std::logic_error("no state " + name);
+}
+
+TEST(OperationContentTest, TheShippedTuningLoads) {
+  TempDir dir;
+  engine::ContentErrors errors;
+  auto content = Load({}, errors, dir);
+  ASSERT_TRUE(content) << errors.Report();
+  EXPECT_GE(content->ayarliSavas.size(), 10u);
+  EXPECT_EQ(content->areaAnimation.front().name, "Base Layer.idleOperation");
+}
+
+TEST(OperationContentTest, EachFaultIsAnErrorNamingTheKey) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> change;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"nine enemies", [](json& j) { j["ayarliSavas"].erase(9); },
+       "ayarliSavas: must list at least 10 enemies"},
+      {"an enemy of no health", [](json& j) { j["ayarliSavas"][3]["health"] = 0; },
+       "ayarliSavas[3].health: must be 1 or more"},
+      {"an idle state that is not first",
+       [](json& j) {
+         auto& states = j["areaAnimation"]["states"];
+         std::swap(states[0], states[1]);
+       },
+       "must start with the idle state"},
+      {"no win animation",
+       [](json& j) { State(j, "Base Layer.BizKazandik")["name"] = "Base Layer.Kazandik"; },
+       "has no state \"Base Layer.BizKazandik\""},
+      {"an attack longer than a turn",
+       [](json& j) { State(j, "Base Layer.OnlarSaldiriyor")["length"] = 0.9; },
+       "\"Base Layer.OnlarSaldiriyor\": must not loop and must last at most a turn"},
+      {"an attack without its shots",
+       [](json& j) { State(j, "Base Layer.BizSaldiriyoruz")["events"].erase(1); },
+       "needs the event \"BizDamageAttikEkle\""},
+      {"a loss that does not end with the clean-up",
+       [](json& j) { State(j, "Base Layer.EnemyKazandi")["events"].erase(1); },
+       "must end with the event \"SavasiKaybettim\""},
+      {"an event nobody answers",
+       [](json& j) { State(j, "Base Layer.BizKazandik")["events"][1]["function"] = "Odul"; },
+       "names no event function \"Odul\""},
+      {"events out of order",
+       [](json& j) { State(j, "Base Layer.BizSaldiriyoruz")["events"][0]["time"] = 0.5; },
+       "must list its events in time order"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    engine::ContentErrors errors;
+    EXPECT_FALSE(Load(c.change, errors, dir));
+    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << errors.Report();
+  }
+}
+
+}  // namespace
