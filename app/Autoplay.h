@@ -11,6 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/ui/TapDriver.h"
 
+namespace autoplay {
+// On screen and not covered (the loading cover lies over everything while the shop boots).
+bool Reachable(engine::World& world, const char* id);
+}  // namespace autoplay
+
 // A simple greedy player for tests and benchmarks. It plays only through what a player touches:
 // it drags the camera to bring an object of the world on screen, taps the object to open its
 // page, and taps the page's buttons and its close button. Once a second it buys the cheapest
@@ -23,7 +28,9 @@
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
 // slot and burn the slot's other pieces into it. Before it buys, it takes the advert offers that
 // are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts in
-// the market when the offers panel offers it.
+// the market when the offers panel offers it. When the offline-earnings panel shows it collects
+// (twice through the advert while there is time to watch it); it spends its crystals on the
+// cheapest permanent upgrades and uses the bonus tokens it holds.
 class Autoplay {
  public:
   struct Purchase {
@@ -55,6 +62,8 @@ class Autoplay {
   static constexpr double kPageOpening = 0.3;
   // After a page closes (and the camera flies back), the world takes taps again.
   static constexpr double kAfterClose = 0.6;
+  // The longest an advert plays (the stand-in's five seconds, and a margin).
+  static constexpr double kAdvertPlays = 8;
 
   // Runs one frame unless the time given to Play is used up.
   bool Frame();
@@ -80,6 +89,15 @@ class Autoplay {
   bool Drag(const engine::Object& object);
   // Where a drag along `way` may start, nearest the middle of the screen.
   std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
+
+  // The progression's panel and pages (AutoplayProgression.cpp); false when there was nothing
+  // to do.
+  bool ProgressionTurn();
+  bool CollectOffline();
+  bool BuyPermanents();
+  bool UseTokens();
+  // Opens a page by its head-up display button and waits until its close button shows.
+  bool OpenFromHud(const char* button, const char* close);
 
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
   bool CollectionTurn();
@@ -108,6 +126,8 @@ class Autoplay {
   // while it stays so.
   std::string collectionTried_;
   bool settingsVisited_ = false;
+  // The crystals held when the permanent upgrades were last looked at with none affordable.
+  int permanentsTriedWith_ = -1;
   bool marketPurchases_ = false;
   int adverts_ = 0;
 };

@@ -13,8 +13,11 @@
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/ShopFloorFormulas.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
 
 std::string GameStateSummary() {
@@ -46,5 +49,8 @@ std::string GameStateSummary() {
   // Rewards of adverts and purchases granted in this run.
   j["adverts"] = RewardAdsManager::rewardsGranted;
   j["purchases"] = inPurchase::purchasesGranted;
+  // Money collected from the offline panel, and boosters and tokens started, in this run.
+  j["offlineCollected"] = OfflineEarnings::collectedTotal;
+  j["boosters"] = PowerUpTimers::boostersStarted + BonusesExtraPage::lumpSumsUsed;
   return j.dump();
 }

@@ -17,6 +17,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto cards = LoadCardContent(dir, errors);
   auto equipment = LoadEquipmentContent(dir, errors);
   auto market = LoadMarketContent(dir, errors);
+  auto progression = LoadProgressionContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -37,6 +38,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->cards = std::move(*cards);
   content->equipment = std::move(*equipment);
   content->market = std::move(*market);
+  content->progression = std::move(*progression);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

@@ -11,6 +11,7 @@
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
 #include "scenes/PageContent.h"
+#include "scenes/ProgressionContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/StaffContent.h"
@@ -29,6 +30,7 @@ struct GameContent {
   CardContent cards;
   EquipmentContent equipment;
   MarketContent market;
+  ProgressionContent progression;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

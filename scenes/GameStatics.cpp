@@ -20,6 +20,7 @@
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
@@ -28,6 +29,8 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateEnabler.h"
@@ -52,6 +55,8 @@ void ResetGameStatics() {
   TipSpawner::ResetStatics();
   // Progression.
   SaatlikHediye::ResetStatics();
+  OfflineEarnings::ResetStatics();
+  PowerUpTimers::ResetStatics();
   // Collection.
   itemler::ResetStatics();
   kartlar::ResetStatics();
@@ -70,6 +75,7 @@ void ResetGameStatics() {
   RewardAdsManager::ResetStatics();
   ReklamAdam::ResetStatics();
   KristalReklami::ResetStatics();
+  BonusesExtraPage::ResetStatics();
   // Platform services.
   MenuGeneralSettings::ResetStatics();
   RateEnabler::ResetStatics();
