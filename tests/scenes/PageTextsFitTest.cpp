@@ -14,6 +14,11 @@
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
+#include "monetization/BonusesExtraPage.h"
+#include "monetization/X2Kazanc.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PermanentsUi.h"
+#include "progression/PowerUpTimers.h"
 #include "tests/support/PageFit.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/VirtualDisplay.h"
@@ -23,6 +28,10 @@ namespace {
 constexpr const char* kLanguages[] = {"English",    "Turkish", "Spanish",    "Russian",
                                       "Portuguese", "German",  "Indonesian", "Urdu",
                                       "Chinese",    "French",  "Italian",    "Dutch"};
+
+engine::World& World() {
+  return engine::TheWorld();
+}
 
 engine::Object* Zone() {
   return engine::TheWorld().Find("Bolumler")->GetChild(0);
@@ -108,6 +117,26 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"events", [&] { pages->PageAc_Events(); }, [&] { return pages->EventsPage.get(); }},
       {"resources short", [&] { pages->KaynakAc(); }, [&] { return pages->KaynakYok.get(); }},
       {"update info", [] {}, [&] { return pages->Guncellemeinfo.get(); }},
+      {"offline earnings",
+       [&] {
+         // Back after three hours of a large income.
+         GameManager::toplamsaniyelikkazanc = 1e15;
+         game->runtime().SetPaused(true);
+         game->clock().AdvanceSeconds(3 * 3600);
+         game->runtime().SetPaused(false);
+         game->Advance(1.2);
+       },
+       [] { return engine::TheWorld().FindObjectOfType<OfflineEarnings>()->_collectarea.get(); }},
+      {"permanent upgrades", [] { World().FindObjectOfType<PermanentsUi>(true)->Openit(); },
+       [] { return World().FindObjectOfType<PermanentsUi>(true)->gameObject(); }},
+      {"bonus tokens", [] { World().FindObjectOfType<BonusesExtraPage>(true)->Openit(); },
+       [] { return World().FindObjectOfType<BonusesExtraPage>(true)->gameObject(); }},
+      {"advert boost",
+       [] {
+         World().FindObjectOfType<PowerUpTimers>()->x2Reklamiizlendi();
+         World().FindObjectOfType<X2Kazanc>(true)->OpenPage();
+       },
+       [] { return World().FindObjectOfType<X2Kazanc>(true)->gameObject(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
@@ -122,8 +151,15 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
     pages->A_PageKapat();
     game->Advance(0.2);
   }
-  // The head-up display with all its banners and hints at once.
-  for (const char* canvas : {"TopCanvas", "BottomCanvas", "TopMiniCanvas", "EventButtonsCanvas"})
+  // The head-up display with all its banners and hints at once, every booster running.
+  PowerUpTimers* boosters = engine::TheWorld().FindObjectOfType<PowerUpTimers>();
+  boosters->x2SpeedReklamizlendi();
+  boosters->x2TokenKullanildi();
+  boosters->x5TokenKullanildi();
+  boosters->Speed30TokenKullanildi();
+  game->Advance(0.1);
+  for (const char* canvas :
+       {"TopCanvas", "BottomCanvas", "TopMiniCanvas", "EventButtonsCanvas", "BoostersCanvas"})
     ShowEverything(engine::TheWorld().Find(canvas));
   game->Advance(TestGame::kFrame);
   Measure("head-up display");
