@@ -21,8 +21,8 @@
 #include "monetization/X2Kazanc.h"
 #include "progression/GunlukHediye.h"
 #include "progression/PowerUpTimers.h"
-#include "scenes/CollectionPageBindings.h"
 #include "scenes/AdvertPageBindings.h"
+#include "scenes/CollectionPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
@@ -471,6 +471,7 @@ const std::vector<PageUse>& PageUses() {
       {"Permanents", S::Main, "PageCanvas", &progression_pages::PermanentsPage},
       {"AdvertBoost", S::Main, "PageCanvas", &progression_pages::AdvertBoostPage},
       {"OfflineEarnings", S::Main, "PopupCanvas", &progression_pages::OfflineEarningsPage},
+      {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
   };
   return uses;
 }

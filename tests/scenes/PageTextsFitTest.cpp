@@ -15,10 +15,14 @@
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "monetization/BonusesExtraPage.h"
+#include "monetization/KristalReklami.h"
+#include "monetization/Reklamlar.h"
 #include "monetization/X2Kazanc.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
+#include "services/PrivacyPoliycStart.h"
+#include "services/RateUsPage.h"
 #include "tests/support/PageFit.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/VirtualDisplay.h"
@@ -28,10 +32,6 @@ namespace {
 constexpr const char* kLanguages[] = {"English",    "Turkish", "Spanish",    "Russian",
                                       "Portuguese", "German",  "Indonesian", "Urdu",
                                       "Chinese",    "French",  "Italian",    "Dutch"};
-
-engine::World& World() {
-  return engine::TheWorld();
-}
 
 engine::Object* Zone() {
   return engine::TheWorld().Find("Bolumler")->GetChild(0);
@@ -73,6 +73,13 @@ class PageTextsFitTest : public ::testing::TestWithParam<int> {
   std::set<std::string> seen;
   std::vector<std::string> overflows;
 };
+
+// The page object a page's component sits on, shown or not.
+template <class C>
+engine::Object* PageOf() {
+  C* c = engine::TheWorld().FindObjectOfType<C>(true);
+  return c ? c->gameObject() : nullptr;
+}
 
 TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
   const int language = GetParam();
@@ -127,16 +134,24 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          game->Advance(1.2);
        },
        [] { return engine::TheWorld().FindObjectOfType<OfflineEarnings>()->_collectarea.get(); }},
-      {"permanent upgrades", [] { World().FindObjectOfType<PermanentsUi>(true)->Openit(); },
-       [] { return World().FindObjectOfType<PermanentsUi>(true)->gameObject(); }},
-      {"bonus tokens", [] { World().FindObjectOfType<BonusesExtraPage>(true)->Openit(); },
-       [] { return World().FindObjectOfType<BonusesExtraPage>(true)->gameObject(); }},
+      {"permanent upgrades",
+       [] { engine::TheWorld().FindObjectOfType<PermanentsUi>(true)->Openit(); },
+       [] { return PageOf<PermanentsUi>(); }},
+      {"bonus tokens",
+       [] { engine::TheWorld().FindObjectOfType<BonusesExtraPage>(true)->Openit(); },
+       [] { return PageOf<BonusesExtraPage>(); }},
       {"advert boost",
        [] {
-         World().FindObjectOfType<PowerUpTimers>()->x2Reklamiizlendi();
-         World().FindObjectOfType<X2Kazanc>(true)->OpenPage();
+         engine::TheWorld().FindObjectOfType<PowerUpTimers>()->x2Reklamiizlendi();
+         engine::TheWorld().FindObjectOfType<X2Kazanc>(true)->OpenPage();
        },
-       [] { return World().FindObjectOfType<X2Kazanc>(true)->gameObject(); }},
+       [] { return PageOf<X2Kazanc>(); }},
+      {"commanders", [&] { pages->PageAc_Karts(); }, [&] { return pages->Karts.get(); }},
+      {"equipment", [] {}, [&] { return pages->Kiyafet.get(); }},
+      {"advert offers", [] {}, [] { return PageOf<Reklamlar>(); }},
+      {"crystal walker", [] {}, [] { return PageOf<KristalReklami>(); }},
+      {"rating", [] {}, [] { return PageOf<RateUsPage>(); }},
+      {"privacy notice", [] {}, [] { return PageOf<PrivacyPoliycStart>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
