@@ -132,8 +132,9 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          game->clock().AdvanceSeconds(3 * 3600);
          game->runtime().SetPaused(false);
          game->Advance(1.2);
+         EXPECT_TRUE(engine::TheWorld().FindObjectOfType<OfflineEarnings>()->offered());
        },
-       [] { return engine::TheWorld().FindObjectOfType<OfflineEarnings>()->_collectarea.get(); }},
+       [] { return PageOf<OfflineEarnings>(); }},
       {"permanent upgrades",
        [] { engine::TheWorld().FindObjectOfType<PermanentsUi>(true)->Openit(); },
        [] { return PageOf<PermanentsUi>(); }},
