@@ -1,5 +1,6 @@
 #include "progression/PowerUpTimers.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/GameManager.h"
@@ -224,11 +225,12 @@ void PowerUpTimers::TickBooster(Booster b) {
   *b.startTime = *started;
   engine::TimeSpan elapsed = now - *started;
   if (elapsed.ticks < 0) {
-    // A clock set back: the booster counts from now, so it never runs past its length.
-    *b.startTime = now;
-    *b.start = now.ToIso8601();
+    // A clock set back: the booster keeps the time it had used at the last tick and its start
+    // moves with the clock, so it neither runs hours longer nor starts its length again.
+    elapsed = std::max(*b.elapsed, engine::TimeSpan{});
+    *b.startTime = now - elapsed;
+    *b.start = b.startTime->ToIso8601();
     if (b.startKey) SaveFile().Set(b.startKey, *b.start);
-    elapsed = {};
   }
   *b.elapsed = elapsed;
   std::string text;

@@ -122,16 +122,20 @@ TEST_F(PowerUpTimersTest, ADamagedStartTextEndsItsBoosterAloneAndTheTickGoesOn) 
   EXPECT_EQ(GM::BonusToken30Percent, 0) << "and ends after its three minutes";
 }
 
-TEST_F(PowerUpTimersTest, AClockSetBackNeverMakesABoosterRunLongerThanItsLength) {
+TEST_F(PowerUpTimersTest, AClockSetBackKeepsTheTimeABoosterHasLeft) {
   Launch();
   timers->x5TokenKullanildi();
   Later(60);
   game->clock().Set(engine::UtcNow() - TimeSpan::FromHours(6));
   Later(0);
-  EXPECT_EQ(timers->_token5x_earnkackaldi->text, "2:59") << "counted again from now";
-  EXPECT_LT(Since(game->save().Load<std::string>("Token5xTimerPUS")), 2);
-  Later(178);
-  EXPECT_EQ(GM::BonusToken5x, 0) << "its 177 s from the new start";
+  EXPECT_EQ(timers->_token5x_earnkackaldi->text.substr(0, 3), "1:5") << "not 2:59, not 0:00";
+  const double since = Since(game->save().Load<std::string>("Token5xTimerPUS"));
+  EXPECT_GT(since, 60) << "the saved start moved with the clock";
+  EXPECT_LT(since, 65);
+  Later(100);
+  EXPECT_EQ(GM::BonusToken5x, 5) << "not ended by the six hours";
+  Later(20);
+  EXPECT_EQ(GM::BonusToken5x, 0) << "its 177 s, the minute before the clock moved counted";
 }
 
 TEST_F(PowerUpTimersTest, TheAdvertBoostersLengthAndFactorFollowThePermanentUpgrades) {
