@@ -200,6 +200,15 @@ TEST_F(PowerUpTimersTest, TheRangeIsReadyTwelveMinutesAfterItWasOpened) {
   Restart();
   EXPECT_FALSE(timers->poligonHazir) << "a restart within 12 minutes counts from then";
   EXPECT_EQ(timers->_poligonTimer->text, "00:00");
+
+  // A clock set back starts the wait again from then: never hours of it, never a negative time.
+  GM::PoligonAcik = 1;
+  game->clock().Set(engine::UtcNow() - TimeSpan::FromHours(6));
+  Later(0);
+  const std::string& left = timers->_poligonTimer->text;
+  EXPECT_TRUE(left == "<sprite=4>12:00" || left.rfind("<sprite=4>11:5", 0) == 0) << left;
+  Later(720);
+  EXPECT_TRUE(timers->poligonHazir);
 }
 
 }  // namespace
