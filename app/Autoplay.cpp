@@ -28,9 +28,7 @@ constexpr double kBetweenTurns = 0.25;
 // No purchase starts with less game time than this left.
 constexpr double kTurnReserve = 5;
 constexpr double kPageShowsWithin = 1;
-// The longest an advert plays (the stand-in's five seconds, and a margin), and the longest the
-// market takes to answer.
-constexpr double kAdvertPlays = 8;
+// The longest the market takes to answer.
 constexpr double kMarketAnswers = 2;
 
 // The part of the screen a player taps the world in, as fractions of its width and height: clear
@@ -112,6 +110,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
+  if (ProgressionTurn()) return;
   if (CollectionTurn()) return;
   if (OperationTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {

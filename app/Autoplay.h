@@ -12,6 +12,10 @@
 #include "engine/ui/TapDriver.h"
 
 class kart;
+namespace autoplay {
+// On screen and not covered (the loading cover lies over everything while the shop boots).
+bool Reachable(engine::World& world, const char* id);
+}  // namespace autoplay
 
 // A simple greedy player for tests and benchmarks. It plays only through what a player touches:
 // it drags the camera to bring an object of the world on screen, taps the object to open its
@@ -28,7 +32,9 @@ class kart;
 // the market when the offers panel offers it. Whenever it owns cards, it seats its best cards in
 // the operation area's squad, and fights a PvE battle there whenever the base allows it (a
 // commander in the first seat, the four dig slots filled, no cooldown); after a lost battle the
-// same squad tries again only some minutes later.
+// same squad tries again only some minutes later. When the offline-earnings panel shows it collects
+// (twice through the advert while there is time to watch it); it spends its crystals on the
+// cheapest permanent upgrades and uses the bonus tokens it holds.
 class Autoplay {
  public:
   struct Purchase {
@@ -60,6 +66,8 @@ class Autoplay {
   static constexpr double kPageOpening = 0.3;
   // After a page closes (and the camera flies back), the world takes taps again.
   static constexpr double kAfterClose = 0.6;
+  // The longest an advert plays (the stand-in's five seconds, and a margin).
+  static constexpr double kAdvertPlays = 8;
 
   // Runs one frame unless the time given to Play is used up.
   bool Frame();
@@ -85,6 +93,15 @@ class Autoplay {
   bool Drag(const engine::Object& object);
   // Where a drag along `way` may start, nearest the middle of the screen.
   std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
+
+  // The progression's panel and pages (AutoplayProgression.cpp); false when there was nothing
+  // to do.
+  bool ProgressionTurn();
+  bool CollectOffline();
+  bool BuyPermanents();
+  bool UseTokens();
+  // Opens a page by its head-up display button and waits until its close button shows.
+  bool OpenFromHud(const char* button, const char* close);
 
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
   bool CollectionTurn();
@@ -120,6 +137,8 @@ class Autoplay {
   // while it stays so.
   std::string collectionTried_;
   bool settingsVisited_ = false;
+  // The crystals held when the permanent upgrades were last looked at with none affordable.
+  int permanentsTriedWith_ = -1;
   bool marketPurchases_ = false;
   int adverts_ = 0;
   // The squad of the last lost battle, and when it was lost (in frames left to play).

@@ -25,15 +25,14 @@ bool Shown(const char* id) {
   return Ui::FindItem(id) != nullptr;
 }
 
-// On screen and not covered (the loading cover lies over everything while the shop boots).
-bool Reachable(engine::World& world, const char* id) {
+}  // namespace
+
+bool autoplay::Reachable(engine::World& world, const char* id) {
   const engine::InteractiveItem* item = Ui::FindItem(id);
   if (!item || !item->interactable) return false;
   const auto hit = Ui::HitTest(world, item->rect.center());
   return hit && hit->button == item->button;
 }
-
-}  // namespace
 
 bool Autoplay::TapAndWait(const std::string& id, double seconds) {
   if (!driver_.TapItem(id).delivered) {
@@ -44,11 +43,11 @@ bool Autoplay::TapAndWait(const std::string& id, double seconds) {
 }
 
 bool Autoplay::AnswerPrompts() {
-  if (Reachable(world_, kPrivacyAccept)) {
+  if (autoplay::Reachable(world_, kPrivacyAccept)) {
     if (TapAndWait(kPrivacyAccept, 0)) WaitFor([] { return !Shown(kPrivacyAccept); }, kAnswer);
     return true;
   }
-  if (Reachable(world_, kRateButton)) {
+  if (autoplay::Reachable(world_, kRateButton)) {
     // Rating asks for the in-app review; where none is granted the market page opens instead and
     // the page stays up until it is closed.
     open_ = {};
@@ -58,7 +57,7 @@ bool Autoplay::AnswerPrompts() {
       TapAndWait(kRateClose, kAfterClose);
     return true;
   }
-  if (Reachable(world_, kReviewButton)) {
+  if (autoplay::Reachable(world_, kReviewButton)) {
     TapAndWait(kReviewButton, kAfterClose);
     return true;
   }

@@ -10,7 +10,7 @@ std::string Usage() {
   std::string usage =
       "usage: brellik [--headless [--autoplay]] [--seconds N] [--data-dir DIR] [--seed N]\n"
       "               [--check-content] [--config FILE] [SETTING FLAGS] [--screenshot FILE]\n"
-      "               [--market accept|cancel]\n"
+      "               [--market accept|cancel] [--start-time ISO8601]\n"
       "  (no flags)        open the game window\n"
       "  --headless        run without a window at fixed 1/60 s frames, as fast as possible,\n"
       "                    and print one JSON line of the game state at the end\n"
@@ -26,7 +26,9 @@ std::string Usage() {
       "  --config FILE     deployment settings (JSON; default: config.json in the data folder)\n"
       "  --screenshot FILE after --seconds N in the window, write it to FILE (PNG) and exit\n"
       "  --market A        with --headless: the sandbox market accepts or cancels every\n"
-      "                    purchase (default: cancel)\n";
+      "                    purchase (default: cancel)\n"
+      "  --start-time T    with --headless: the game's clock starts at T, a UTC date-time such\n"
+      "                    as 2026-12-27T15:00:00Z (default: now)\n";
   for (const SettingKey& k : SettingKeys()) {
     std::string flag = std::string("  ") + k.flag + " V";
     flag.resize(std::max<std::size_t>(flag.size() + 1, 20), ' ');
@@ -99,6 +101,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       o.marketAccepts = *v == "accept";
       marketGiven = true;
+    } else if (a == "--start-time") {
+      auto v = value(i);
+      if (!v) return std::nullopt;
+      o.startTime = engine::DateTime::ParseIso8601(*v);
+      if (!o.startTime) {
+        *error =
+            "--start-time needs a UTC date-time such as 2026-12-27T15:00:00Z, not \"" + *v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--config") {
       auto v = value(i);
       if (!v) return std::nullopt;
@@ -124,6 +135,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (marketGiven && !o.headless) {
     *error = "--market needs --headless (the window asks the player)";
+    return std::nullopt;
+  }
+  if (o.startTime && !o.headless) {
+    *error = "--start-time needs --headless (the window keeps the device's clock)";
     return std::nullopt;
   }
   if (o.screenshot && (o.headless || o.seconds <= 0)) {

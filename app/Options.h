@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/time/DateTime.h"
+
 // The command line of `brellik`.
 struct Options {
   bool headless = false;
@@ -24,6 +26,8 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;  // PNG of the window after --seconds
   // How a headless run's sandbox market answers a purchase (the window asks the player).
   bool marketAccepts = false;
+  // Where a headless run's clock starts (default: now).
+  std::optional<engine::DateTime> startTime;
   bool help = false;
 };
 

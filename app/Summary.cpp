@@ -14,9 +14,12 @@
 #include "core/MusteriHizmetleri.h"
 #include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
 #include "operations/FishingScene.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
 
 std::string GameStateSummary() {
@@ -53,5 +56,8 @@ std::string GameStateSummary() {
   j["battlesLost"] = FishingScene::battlesLost;
   j["commanderLevel"] =
       save_reads::IntInRange("OperasyonKarakterLevel", 1, 1, save_reads::kMostCount);
+  // Money collected from the offline panel, and boosters and tokens started, in this run.
+  j["offlineCollected"] = OfflineEarnings::collectedTotal;
+  j["boosters"] = PowerUpTimers::boostersStarted + BonusesExtraPage::lumpSumsUsed;
   return j.dump();
 }

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
   UseStandInAdverts(config, *content);
   engine::ManualClock* headlessClock = nullptr;
   if (options->headless) {
-    auto clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow());
+    auto clock = std::make_unique<engine::ManualClock>(
+        options->startTime.value_or(engine::SystemClock().UtcNow()));
     headlessClock = clock.get();
     config.clock = std::move(clock);
   } else {

@@ -63,6 +63,12 @@ void ReklamGosterge::Step() {
   if (_timer[2] > 80 && Pays(2)) Show(2);
   if (_timer[3] > 100 && !Shown(2) && !Shown(4) && Pays(3)) Show(3);
   if (_timer[4] > 80 && !Shown(3) && !Shown(2) && Pays(4)) Show(4);
+  // The x2-earnings icon is out whenever no advert earnings booster runs.
+  const bool boost = GM::KazancBooster <= 1 && Pays(1);
+  if (_objectssirayla[1] && Shown(1) != boost) {
+    _objectssirayla[1]->SetActive(boost);
+    if (boost) getdata();
+  }
 }
 
 void ReklamGosterge::getdata() {

@@ -11,7 +11,7 @@ class TopluParaReklami;
 // icons comes out when its timer has run long enough, counted in 2-second steps while the shop
 // sells, the tutorial is done and the game has been played for more than four 30-second
 // periods. An icon whose reward the game does not grant yet never comes out. The x2-earnings
-// icon (1) is not timed here.
+// icon (1) is not timed: at the same steps it is out while no advert earnings booster runs.
 class ReklamGosterge : public engine::Component {
  public:
   std::array<engine::Handle<engine::Object>, 5> _objectssirayla;

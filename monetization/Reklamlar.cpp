@@ -12,6 +12,7 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/TopluParaReklami.h"
 #include "monetization/inPurchase.h"
+#include "progression/PowerUpTimers.h"
 #include "services/RateEnabler.h"
 
 using GM = GameManager;
@@ -130,6 +131,12 @@ void Reklamlar::TopluParaReklamiizlendi() {
   engine::SaveFile().Set("Para", engine::FormatDouble(GM::Para));
   Close();
   BuyukParticle::Playit(BuyukParticle::Para_Particle);
+}
+
+void Reklamlar::SpeedUpReklamiizlendi() {
+  if (_powerup) _powerup->x2SpeedReklamizlendi();
+  Close();
+  BuyukParticle::Playit(BuyukParticle::_speed);
 }
 
 void Reklamlar::reklaminsanlarizlendi() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
+class PowerUpTimers;
 class RateEnabler;
 class ReklamGosterge;
 class Reklaminsanlar;
@@ -32,6 +33,7 @@ class Reklamlar : public engine::Component {
   engine::Handle<engine::Object> _noadsobj;
   engine::Handle<engine::Button> _noadsbtn;
   engine::Handle<engine::Object> _topluparaobj;
+  engine::Handle<PowerUpTimers> _powerup;
   engine::Handle<Reklaminsanlar> _insanlarreklam;
   engine::Handle<TopluParaReklami> _toplupara;
   engine::Handle<RewardAdsManager> _rewards;
@@ -51,9 +53,10 @@ class Reklamlar : public engine::Component {
   // The amounts, from the current estimates and multipliers.
   void getvaluedata();
 
-  // The grants of kinds 1, 8 and 10.
+  // The grants of kinds 1, 8, 9 and 10 (kind 2, the earnings booster, is the boost page's).
   void Kristalizlendi();
   void TopluParaReklamiizlendi();
+  void SpeedUpReklamiizlendi();
   void reklaminsanlarizlendi();
 
   static void Crystaltoplandi(int i);

@@ -8,7 +8,9 @@
 #include "events/ChallangeEventManager.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
+#include "monetization/X2Kazanc.h"
 #include "operations/BalikTut.h"
+#include "progression/OfflineEarnings.h"
 
 using engine::SaveFile;
 
@@ -44,16 +46,32 @@ bool OperationCooldownSkip(RewardAdsManager& m) {
   return true;
 }
 
+bool EarningsBoost(RewardAdsManager& m) {
+  X2Kazanc* page = m._2xkazanc.get();
+  if (!page) return false;
+  page->x2KazancReklamiizlendi();
+  return true;
+}
+
+// False also when the panel has nothing left to pay (collected before the advert answered).
+bool OfflineTwice(RewardAdsManager& m) {
+  OfflineEarnings* panel = m._offline.get();
+  return panel && panel->Collectit(2);
+}
+
 struct KindHandler {
   int kind;
   bool (*grant)(RewardAdsManager&);
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 5> kHandlers = {{
+constexpr std::array<KindHandler, 8> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
+    {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
+    {4, &OfflineTwice},
     {8, &Offer<&Reklamlar::TopluParaReklamiizlendi>},
+    {9, &Offer<&Reklamlar::SpeedUpReklamiizlendi>},
     {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
     {11, &OperationCooldownSkip},
 }};
@@ -114,7 +132,7 @@ void RewardAdsManager::Oduller() {
   if (const KindHandler* h = HandlerOf(kind_)) {
     if (!h->grant(*this)) {
       engine::Log::Info("adverts: the page of kind " + std::to_string(kind_) +
-                        " is gone; nothing granted");
+                        " is gone or has nothing to pay; nothing granted");
       return;
     }
     ++rewardsGranted;

@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 
 class BalikTut;
+class OfflineEarnings;
 class Reklamlar;
+class X2Kazanc;
 
 // The single entry of every rewarded advert of the main scene and the dispatcher of its reward:
 // a request names a reward kind (1 to 19); the reward is granted at once when adverts are
@@ -23,8 +25,10 @@ class RewardAdsManager : public engine::Component {
   // The reward of the current request was granted.
   bool odulverildi = false;
   // The objects whose handlers grant the kinds.
-  engine::Handle<Reklamlar> _reklamlarsag;  // kinds 1, 8, 10
-  engine::Handle<BalikTut> _operasyon;      // kind 11
+  engine::Handle<Reklamlar> _reklamlarsag;   // kinds 1, 8, 9, 10
+  engine::Handle<BalikTut> _operasyon;       // kind 11
+  engine::Handle<X2Kazanc> _2xkazanc;        // kind 2
+  engine::Handle<OfflineEarnings> _offline;  // kind 4
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

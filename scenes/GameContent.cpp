@@ -18,6 +18,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto equipment = LoadEquipmentContent(dir, errors);
   auto market = LoadMarketContent(dir, errors);
   auto operations = LoadOperationContent(dir, errors);
+  auto progression = LoadProgressionContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -39,6 +40,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->equipment = std::move(*equipment);
   content->market = std::move(*market);
   content->operations = std::move(*operations);
+  content->progression = std::move(*progression);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

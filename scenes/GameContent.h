@@ -12,6 +12,7 @@
 #include "scenes/MarketContent.h"
 #include "scenes/OperationContent.h"
 #include "scenes/PageContent.h"
+#include "scenes/ProgressionContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/StaffContent.h"
@@ -31,6 +32,7 @@ struct GameContent {
   EquipmentContent equipment;
   MarketContent market;
   OperationContent operations;
+  ProgressionContent progression;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

@@ -20,6 +20,7 @@
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
@@ -31,6 +32,8 @@
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
 #include "services/MenuGeneralSettings.h"
 #include "services/RateEnabler.h"
@@ -55,6 +58,8 @@ void ResetGameStatics() {
   TipSpawner::ResetStatics();
   // Progression.
   SaatlikHediye::ResetStatics();
+  OfflineEarnings::ResetStatics();
+  PowerUpTimers::ResetStatics();
   // Collection.
   itemler::ResetStatics();
   kartlar::ResetStatics();
@@ -77,6 +82,7 @@ void ResetGameStatics() {
   RewardAdsManager::ResetStatics();
   ReklamAdam::ResetStatics();
   KristalReklami::ResetStatics();
+  BonusesExtraPage::ResetStatics();
   // Platform services.
   MenuGeneralSettings::ResetStatics();
   RateEnabler::ResetStatics();

@@ -13,12 +13,17 @@
 #include "engine/ui/Templates.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
 #include "monetization/ReklamGosterge.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/X2Kazanc.h"
 #include "progression/GunlukHediye.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PermanentsUi.h"
+#include "progression/PowerUpTimers.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/PageBindings.h"
 #include "scenes/SceneBuilders.h"
@@ -122,6 +127,16 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.walkerPage = built.at("KristalReklami")->AddComponent<KristalReklami>();
   t.rewards->_reklamlarsag = t.advertOffers;
   t.advertOffers->_rateEnabler = rater;
+  t.powerups = built.at("BoostersCanvas")->AddComponent<PowerUpTimers>();
+  t.offline = built.at("OfflineEarnings")->AddComponent<OfflineEarnings>();
+  t.advertBoost = built.at("AdvertBoost")->AddComponent<X2Kazanc>();
+  t.bonuses = built.at("BonusesPage")->AddComponent<BonusesExtraPage>();
+  t.permanents = built.at("Permanents")->AddComponent<PermanentsUi>();
+  t.progression = &content.progression;
+  t.rewards->_offline = t.offline;
+  t.rewards->_2xkazanc = t.advertBoost;
+  t.advertOffers->_powerup = t.powerups;
+  t.offline->_rate = rater;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

@@ -16,13 +16,17 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "events/EventTimers.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/X2Kazanc.h"
 #include "progression/GunlukHediye.h"
-#include "scenes/CollectionPageBindings.h"
+#include "progression/PowerUpTimers.h"
 #include "scenes/AdvertPageBindings.h"
+#include "scenes/CollectionPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/OperationPageBindings.h"
 #include "scenes/PageContent.h"
+#include "scenes/ProgressionPageBindings.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
 #include "services/AppRating.h"
@@ -95,6 +99,9 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("KaynakYokMini/Text", Field(j, &CanvasJobs::_kaynakyokminitext));
   b.Bind("MiniQuest/CollectText", Field(j, &CanvasJobs::_minigorevcollect));
   b.Bind("Income2x/Text", Field(j, &CanvasJobs::_income2xsup));
+  X2Kazanc* boost = t.advertBoost;
+  b.OnClick("Income2x/Button", [boost] { boost->OpenPage(); });
+  b.Bind("Income2x/Button/Attention", Field(t.powerups, &PowerUpTimers::_anasayfaredlight));
 
   b.Bind("TopButtons", Field(p, &PageReferences::TopOtherbtns));
   b.OnClick("TopButtons/MenuButton", [p] { p->PageAc_Menu(); });
@@ -150,6 +157,10 @@ void TopMiniCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("", Field(p, &PageReferences::_topMiniBtnsCanvasExtra));
   b.Bind("MiniButtons/OnlineRewardInfo", Field(gm, &GameManager::_infoForOnlineicon));
   b.Bind("MiniButtons/BonusTokenInfo", Field(gm, &GameManager::_infoBonusvar));
+  b.Bind("MiniButtons/BonusTokenInfo", Field(t.bonuses, &BonusesExtraPage::_infoAnaSayfa));
+  b.Bind("MiniButtons/PoligonButton/Timer", Field(t.powerups, &PowerUpTimers::_poligonTimer));
+  b.Bind("MiniButtons/PoligonButton/ReadyMarker",
+         Field(t.powerups, &PowerUpTimers::_infoverPoligon));
   b.Bind("MiniButtons/EventsButton", Field(gm, &GameManager::_eventsPage));
   b.OnClick("MiniButtons/EventsButton", [p] { p->PageAc_Events(); });
   b.Bind("MiniButtons/PoligonButton", Field(gm, &GameManager::_poligonbtn));
@@ -434,7 +445,7 @@ const std::vector<PageUse>& PageUses() {
       {"ChestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"ChestArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::ChestArea>},
       {"PromotionArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::PromotionArea>},
-      {"BonusesPage", S::Main, "PageCanvas", &Placeholder<&PageReferences::BonusesPage>},
+      {"BonusesPage", S::Main, "PageCanvas", &progression_pages::BonusesPage},
       {"GunlukHediyePage", S::Main, "PageCanvas", &GunlukHediyePage},
       {"StarterOffer", S::Main, "PageCanvas", &StarterOffer},
       {"PopupCanvas", S::Main, nullptr, nullptr},
@@ -451,6 +462,10 @@ const std::vector<PageUse>& PageUses() {
       {"KristalReklami", S::Main, "PopupCanvas", &advert_pages::KristalReklami},
       {"SandboxMarket", S::Platform, nullptr, &advert_pages::SandboxMarketPage},
       {"StandInAdvert", S::Platform, nullptr, &advert_pages::StandInAdvertPage},
+      {"BoostersCanvas", S::Main, nullptr, &progression_pages::BoostersCanvas},
+      {"Permanents", S::Main, "PageCanvas", &progression_pages::PermanentsPage},
+      {"AdvertBoost", S::Main, "PageCanvas", &progression_pages::AdvertBoostPage},
+      {"OfflineEarnings", S::Main, "PopupCanvas", &progression_pages::OfflineEarningsPage},
       {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
   };
   return uses;

@@ -6,6 +6,7 @@
 #include "engine/content/ContentReader.h"
 #include "scenes/PageBinder.h"
 
+class BonusesExtraPage;
 class CanvasJobs;
 class EventPage;
 class EventTimers;
@@ -14,9 +15,12 @@ class GunlukHediye;
 class KristalReklami;
 class LoadingPage;
 class MenuGeneralSettings;
+class OfflineEarnings;
 class OneTimeOffer;
 class OpenPageButton;
 class PageReferences;
+class PermanentsUi;
+class PowerUpTimers;
 class ParkyeriController;
 struct CardContent;
 struct EquipmentContent;
@@ -27,8 +31,10 @@ class RewardAdsManager;
 struct OperationContent;
 struct OperationLooks;
 struct PageContent;
+struct ProgressionContent;
 struct StaffContent;
 class kartlar;
+class X2Kazanc;
 
 // The components that take page elements into their fields. All of them are null while content
 // is checked, and the ones of the other scene are null while a scene is built.
@@ -68,6 +74,14 @@ struct PageTargets {
   // The operation area's looks and tuning, from which its page builds the area's world.
   const OperationLooks* operationLooks = nullptr;
   const OperationContent* operations = nullptr;
+  // The boosters and the range's wait, the offline-earnings panel, the advert boost page, the
+  // bonus-token page, the permanent-upgrades page and what they take from content.
+  PowerUpTimers* powerups = nullptr;
+  OfflineEarnings* offline = nullptr;
+  X2Kazanc* advertBoost = nullptr;
+  BonusesExtraPage* bonuses = nullptr;
+  PermanentsUi* permanents = nullptr;
+  const ProgressionContent* progression = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

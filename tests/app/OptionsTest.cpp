@@ -94,3 +94,45 @@ TEST(OptionsTest, SecondsMustBePositiveAndFitTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptionsTest, AHeadlessRunsClockStartsAtTheGivenTime) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* start;  // nullptr: the clock starts now
+    std::string error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{"--headless", "--seconds", "30"}, nullptr, ""},
+      {{"--headless", "--seconds", "30", "--start-time", "2026-12-27T15:00:00Z"},
+       "2026-12-27T15:00:00.0000000Z",
+       ""},
+      {{"--headless", "--seconds", "30", "--start-time", "2026-12-27T15:00:00.25"},
+       "2026-12-27T15:00:00.2500000Z",
+       ""},
+      {{"--headless", "--seconds", "30", "--start-time", "27.12.2026 15:00"},
+       nullptr,
+       "--start-time needs a UTC date-time such as 2026-12-27T15:00:00Z, not \"27.12.2026 "
+       "15:00\""},
+      {{"--headless", "--seconds", "30", "--start-time"}, nullptr, "--start-time needs a value"},
+      {{"--start-time", "2026-12-27T15:00:00Z"},
+       nullptr,
+       "--start-time needs --headless (the window keeps the device's clock)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = ParseOptions(c.args, &error);
+    SCOPED_TRACE(c.args.back());
+    if (!c.error.empty()) {
+      EXPECT_FALSE(o);
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->startTime.has_value(), c.start != nullptr);
+    if (c.start) EXPECT_EQ(o->startTime->ToIso8601(), c.start);
+  }
+}
+
+}  // namespace

@@ -78,3 +78,39 @@ TEST(SummaryTest, HeadlessMinutesOfAShopWithOneStationEarnAndSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two headless runs with three hours between their start times: the second collects what the
+// first's income earned in the two hours of the offline window, once, and saves it.
+TEST(SummaryTest, ASecondRunHoursLaterCollectsTheOfflineEarningsOnce) {
+  TempDir dir;
+  const auto file = dir.path() / engine::Runtime::kSaveFileName;
+  const auto run = [&dir](const char* start, int seconds) {
+    const std::string command = std::string(BRELLIK_BINARY) + " --headless --autoplay --data-dir '" +
+                                dir.path().string() + "' --start-time " + start + " --seconds " +
+                                std::to_string(seconds) + " 2>/dev/null";
+    return nlohmann::json::parse(LastLine(command), nullptr, false);
+  };
+  const auto first = run("2026-03-01T09:00:00Z", 90);
+  ASSERT_TRUE(first.is_object());
+  EXPECT_EQ(first["offlineCollected"], 0);
+  const double income =
+      *engine::ParseDouble(engine::SaveStore(file).Load<std::string>("SaniyelikToplamKazancPara"));
+  ASSERT_GT(income, 1) << "the first station earns";
+
+  const auto second = run("2026-03-01T12:01:30Z", 30);
+  ASSERT_TRUE(second.is_object());
+  // The player watched the panel's advert: twice the income of the two hours.
+  EXPECT_NEAR(second["offlineCollected"].get<double>(), income * 7200 * 2, 1e-6 * income);
+  engine::SaveStore save(file);
+  const double saved = *engine::ParseDouble(save.Load<std::string>("Para"));
+  EXPECT_EQ(saved, second["money"].get<double>());
+  EXPECT_GT(saved, first["money"].get<double>() + income * 7200) << "the collect was saved";
+
+  const auto third = run("2026-03-01T12:02:30Z", 20);
+  ASSERT_TRUE(third.is_object());
+  EXPECT_EQ(third["offlineCollected"], 0) << "a minute later nothing more is paid";
+}
+
+}  // namespace

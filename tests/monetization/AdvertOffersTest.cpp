@@ -13,7 +13,9 @@
 #include "monetization/ReklamAdam.h"
 #include "monetization/Reklaminsanlar.h"
 #include "monetization/Reklamlar.h"
+#include "monetization/RewardAdsManager.h"
 #include "monetization/TopluParaReklami.h"
+#include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
 #include "tests/support/TestGame.h"
 
@@ -71,35 +73,61 @@ class AdvertOffersTest : public ::testing::Test {
   Reklamlar* panel = nullptr;
 };
 
-TEST_F(AdvertOffersTest, TheIconsComeOutOnTheirTimersOnlyWhileTheShopRunsAndPays) {
+TEST_F(AdvertOffersTest, TheIconsComeOutOnTheirTimersOnlyWhileTheShopRuns) {
   Launch({}, false);
   game->Advance(150);
   for (const char* icon : {"Cash", "Earnings", "Speed", "Crystals", "Bus"})
     EXPECT_FALSE(IconShown(icon)) << icon << ": not before the tutorial is done";
   Veteran();
   double waited = 0;
-  game->RunUntil(
-      [&] {
-        waited += TestGame::kFrame;
-        return IconShown("Cash");
-      },
-      40, "the cash icon");
+  const auto after = [&](const char* icon) {
+    return [&waited, icon] {
+      waited += TestGame::kFrame;
+      return IconShown(icon);
+    };
+  };
+  game->RunUntil(after("Speed"), 20, "the speed icon");
+  EXPECT_GT(waited, 12) << "7 steps of 2 s: 67 + 14 passes 80";
+  EXPECT_TRUE(IconShown("Earnings")) << "out while no advert earnings booster runs";
+  EXPECT_EQ(Text("AdvertIconsCanvas/Icons/Earnings/Label"), "<sprite=0>x2");
+  game->RunUntil(after("Cash"), 30, "the cash icon");
   EXPECT_GT(waited, 34) << "18 steps of 2 s: 45 + 36 passes 80";
-  EXPECT_TRUE(IconShown("Bus")) << "at the same step";
-  EXPECT_FALSE(IconShown("Crystals")) << "not while the bus icon is out";
+  EXPECT_FALSE(IconShown("Bus")) << "not while the speed icon is out";
   const double cash = advert_offers::Cash(0, 1, GM::AdKazancDegisken, GM::toplamsaniyelikkazanc,
                                           GM::toplamsaniyelikupgharcamasi);
   EXPECT_EQ(Text("AdvertIconsCanvas/Icons/Cash/Label"),
             "<sprite=0>" + ShortScaleString::parseDouble(cash, 1, 1000000, false));
   EXPECT_EQ(Text("AdvertIconsCanvas/Icons/Crystals/Label"), "<sprite=1>35");
-  // Left alone for 30 s, the cash and bus icons go; then the crystal icon may come out.
+  // Left alone for 30 s, the speed icon goes; then the bus may come out, and the crystals after it.
+  game->RunUntil([] { return IconShown("Bus"); }, 12, "the bus icon");
+  EXPECT_FALSE(IconShown("Speed"));
+  EXPECT_FALSE(IconShown("Crystals")) << "not while the bus icon is out";
   game->Advance(31);
   EXPECT_FALSE(IconShown("Cash"));
   EXPECT_FALSE(IconShown("Bus"));
   game->RunUntil([] { return IconShown("Crystals"); }, 10, "the crystal icon");
-  game->Advance(200);
-  EXPECT_FALSE(IconShown("Speed")) << "the speed booster is not in the game: never offered";
+  // While an advert earnings booster runs, its icon stays in.
+  engine::TheWorld().FindObjectOfType<PowerUpTimers>()->x2Reklamiizlendi();
+  game->Advance(2.1);
   EXPECT_FALSE(IconShown("Earnings"));
+}
+
+TEST_F(AdvertOffersTest, TheSpeedOfferStartsItsBoosterAndTheEarningsOfferLeavesThePanelOpen) {
+  Launch();
+  Open(2);
+  EXPECT_EQ(Text(kPanel + "Cards/Speed/Value"), "<sprite=4>x2 " + Lang::Get().magazahizi());
+  ASSERT_TRUE(game->Tap("AdvertOffers/Panel/WatchButton"));
+  game->Advance(0.1);
+  EXPECT_EQ(GM::SpeedBooster, 2);
+  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the speed offer closes the panel";
+  EXPECT_FALSE(GM::PageAcildi);
+  Open(1);
+  EXPECT_EQ(Text(kPanel + "Cards/Earnings/Value"), "x3 " + Lang::Get().magazakazanci());
+  ASSERT_TRUE(game->Tap("AdvertOffers/Panel/WatchButton"));
+  game->Advance(0.1);
+  EXPECT_EQ(GM::KazancBooster, 3);
+  EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the earnings booster leaves it open";
+  EXPECT_EQ(RewardAdsManager::rewardsGranted, 2);
 }
 
 TEST_F(AdvertOffersTest, TheCashOfferIsWatchedAndPaidThroughThePanel) {

@@ -14,8 +14,13 @@
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
+#include "monetization/BonusesExtraPage.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/Reklamlar.h"
+#include "monetization/X2Kazanc.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PermanentsUi.h"
+#include "progression/PowerUpTimers.h"
 #include "services/PrivacyPoliycStart.h"
 #include "services/RateUsPage.h"
 #include "tests/support/PageFit.h"
@@ -119,6 +124,29 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"events", [&] { pages->PageAc_Events(); }, [&] { return pages->EventsPage.get(); }},
       {"resources short", [&] { pages->KaynakAc(); }, [&] { return pages->KaynakYok.get(); }},
       {"update info", [] {}, [&] { return pages->Guncellemeinfo.get(); }},
+      {"offline earnings",
+       [&] {
+         // Back after three hours of a large income.
+         GameManager::toplamsaniyelikkazanc = 1e15;
+         game->runtime().SetPaused(true);
+         game->clock().AdvanceSeconds(3 * 3600);
+         game->runtime().SetPaused(false);
+         game->Advance(1.2);
+         EXPECT_TRUE(engine::TheWorld().FindObjectOfType<OfflineEarnings>()->offered());
+       },
+       [] { return PageOf<OfflineEarnings>(); }},
+      {"permanent upgrades",
+       [] { engine::TheWorld().FindObjectOfType<PermanentsUi>(true)->Openit(); },
+       [] { return PageOf<PermanentsUi>(); }},
+      {"bonus tokens",
+       [] { engine::TheWorld().FindObjectOfType<BonusesExtraPage>(true)->Openit(); },
+       [] { return PageOf<BonusesExtraPage>(); }},
+      {"advert boost",
+       [] {
+         engine::TheWorld().FindObjectOfType<PowerUpTimers>()->x2Reklamiizlendi();
+         engine::TheWorld().FindObjectOfType<X2Kazanc>(true)->OpenPage();
+       },
+       [] { return PageOf<X2Kazanc>(); }},
       {"commanders", [&] { pages->PageAc_Karts(); }, [&] { return pages->Karts.get(); }},
       {"equipment", [] {}, [&] { return pages->Kiyafet.get(); }},
       {"advert offers", [] {}, [] { return PageOf<Reklamlar>(); }},
@@ -141,8 +169,15 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
     pages->A_PageKapat();
     game->Advance(0.2);
   }
-  // The head-up display with all its banners and hints at once.
-  for (const char* canvas : {"TopCanvas", "BottomCanvas", "TopMiniCanvas", "EventButtonsCanvas"})
+  // The head-up display with all its banners and hints at once, every booster running.
+  PowerUpTimers* boosters = engine::TheWorld().FindObjectOfType<PowerUpTimers>();
+  boosters->x2SpeedReklamizlendi();
+  boosters->x2TokenKullanildi();
+  boosters->x5TokenKullanildi();
+  boosters->Speed30TokenKullanildi();
+  game->Advance(0.1);
+  for (const char* canvas :
+       {"TopCanvas", "BottomCanvas", "TopMiniCanvas", "EventButtonsCanvas", "BoostersCanvas"})
     ShowEverything(engine::TheWorld().Find(canvas));
   game->Advance(TestGame::kFrame);
   Measure("head-up display");

@@ -1,0 +1,149 @@
+#include "monetization/BonusesExtraPage.h"
+
+#include "core/BuyukParticle.h"
+#include "core/CameraHandler.h"
+#include "core/GameManager.h"
+#include "core/Lang.h"
+#include "core/PageReferences.h"
+#include "core/ShortScaleString.h"
+#include "core/SoundManager.h"
+#include "engine/math/Saturate.h"
+#include "progression/PowerUpTimers.h"
+
+using GM = GameManager;
+using engine::SaveFile;
+
+namespace {
+
+constexpr const char* kShine = "Base Layer.shineforanimaction";
+
+void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+}  // namespace
+
+void BonusesExtraPage::Openit() {
+  if (GM::PageAcildi || CameraHandler::flag || CameraHandler::lokasyonclicktimer <= 0.2f) return;
+  gameObject()->SetActive(true);
+  GM::PageAcildi = true;
+  SoundManager::Sfx(SoundManager::_click);
+}
+
+void BonusesExtraPage::OpenitSayfadan(engine::Object* closed) {
+  if (closed) closed->SetActive(false);
+  gameObject()->SetActive(true);
+  GM::PageAcildi = true;
+  SoundManager::Sfx(SoundManager::_click);
+}
+
+void BonusesExtraPage::Start() {
+  const Lang& lang = Lang::Get();
+  Write(_headtitle, lang.bonusheadtitle());
+  Write(_headsubtitle, lang.bonusheadsubtitle());
+  Write(_titles[X2], "<sprite=0>" + lang.bonus_2xtitle());
+  Write(_subtitles[X2], lang.bonus_2xsubtitle());
+  Write(_titles[X5], "<sprite=0>" + lang.bonus_5xtitle());
+  Write(_subtitles[X5], lang.bonus_5xsubtitle());
+  Write(_titles[Per30], "<sprite=4>" + lang.bonus_30pertitle());
+  Write(_subtitles[Per30], lang.bonus_30persubtitle());
+  Write(_titles[TopluPara], "<sprite=0>" + lang.bonus_topluparatitle());
+  for (const auto& use : _useTexts)
+    Write(use, lang.kullan());
+}
+
+void BonusesExtraPage::OnEnable() {
+  GM::inapplookingforCash = true;
+  PageReferences::tamsayfa = true;
+  dakika20kazanc = engine::Saturated(GM::toplamsaniyelikkazanc * 60 * 23 * 10 * 2.5 +
+                                     GM::BulunduguBolum * 1400.0);
+  Write(_subtitles[TopluPara],
+        Lang::Get().bonus_topluparasubtitle() + " <sprite=0>" +
+            ShortScaleString::parseDouble(dakika20kazanc, 1, 1000000, false));
+  if (_infoAnaSayfa) _infoAnaSayfa->SetActive(false);
+  GetData();
+}
+
+void BonusesExtraPage::GetData() {
+  const int counts[kRows] = {GM::Token_2xEarningAdet, GM::Token_5xEarningAdet,
+                             GM::Token_ProccesAdet, GM::Token_TopluParaAdet};
+  for (std::size_t i = 0; i < kRows; ++i) {
+    if (_useButtons[i]) _useButtons[i]->SetActive(counts[i] > 0);
+    Write(_counts[i], "<sprite=" + std::to_string(i) + ">1/" + std::to_string(counts[i]));
+  }
+}
+
+void BonusesExtraPage::Update() {
+  const float factors[3] = {GM::BonusToken2x, GM::BonusToken5x, GM::BonusToken30Percent};
+  const PowerUpTimers* timers = _poweruptimers.get();
+  const engine::Handle<engine::Label> none;
+  const engine::Handle<engine::Label>* sources[3] = {
+      timers ? &timers->_token2x_earnkackaldi : &none,
+      timers ? &timers->_token5x_earnkackaldi : &none,
+      timers ? &timers->_token30Procces_earnkackaldi : &none};
+  for (std::size_t i = 0; i < 3; ++i) {
+    engine::Label* label = _timers[i].get();
+    if (!label) continue;
+    const bool running = factors[i] > 0;
+    if (running) label->text = "<sprite=4>" + (*sources[i] ? (*sources[i])->text : "");
+    if (engine::Object* parent = label->gameObject()->parent()) parent->SetActive(running);
+  }
+}
+
+bool BonusesExtraPage::Spend(int& count, const char* key, engine::Animator* shine,
+                             void (*use)(PowerUpTimers&)) {
+  if (count <= 0) return false;
+  PowerUpTimers* timers = _poweruptimers.get();
+  SaveFile().Batch([&] {
+    if (timers && use) use(*timers);
+    count -= 1;
+    SaveFile().Set(key, count);
+  });
+  if (shine) shine->Play(kShine);
+  SoundManager::Sfx(SoundManager::_crystal);
+  GetData();
+  return true;
+}
+
+void BonusesExtraPage::X2EarningKullan(engine::Animator* shine) {
+  Spend(GM::Token_2xEarningAdet, "Token_2xEarningAdet", shine,
+        [](PowerUpTimers& p) { p.x2TokenKullanildi(); });
+}
+
+void BonusesExtraPage::X5EarningKullan(engine::Animator* shine) {
+  Spend(GM::Token_5xEarningAdet, "Token_5xEarningAdet", shine,
+        [](PowerUpTimers& p) { p.x5TokenKullanildi(); });
+}
+
+void BonusesExtraPage::Per30Kullan(engine::Animator* shine) {
+  Spend(GM::Token_ProccesAdet, "Token_ProccesAdet", shine,
+        [](PowerUpTimers& p) { p.Speed30TokenKullanildi(); });
+}
+
+void BonusesExtraPage::TopluParaKullan(engine::Animator* shine) {
+  if (GM::Token_TopluParaAdet <= 0) return;
+  GM::AddMoney(dakika20kazanc);
+  GM::Token_TopluParaAdet -= 1;
+  SaveFile().Batch([] {
+    GM::SavePara();
+    SaveFile().Set("Token_TopluParaAdet", GM::Token_TopluParaAdet);
+  });
+  SoundManager::Sfx(SoundManager::_crystal);
+  BuyukParticle::Playit(BuyukParticle::Para_Particle);
+  if (shine) shine->Play(kShine);
+  ++lumpSumsUsed;
+  GetData();
+}
+
+void BonusesExtraPage::Closeit() {
+  SoundManager::Sfx(SoundManager::_close);
+  CameraHandler::lokasyonclicktimer = 0;
+  StartCoroutine(CloseLater());
+}
+
+engine::Routine BonusesExtraPage::CloseLater() {
+  co_await engine::WaitSeconds(0.15);
+  GM::PageAcildi = false;
+  if (PageReferences* pages = _pageRef.get()) pages->A_PageKapat();
+  gameObject()->SetActive(false);
+}
