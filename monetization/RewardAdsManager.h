@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+class OrderTekli;
+class OrderUi;
 class Reklamlar;
 
 // The single entry of every rewarded advert of the main scene and the dispatcher of its reward:
@@ -23,6 +25,10 @@ class RewardAdsManager : public engine::Component {
   bool odulverildi = false;
   // The objects whose handlers grant the kinds.
   engine::Handle<Reklamlar> _reklamlarsag;  // kinds 1, 8, 10
+  engine::Handle<OrderUi> _order;           // kind 6
+  // The order cards that ask for kinds 7 and 14 put themselves here first.
+  engine::Handle<OrderTekli> _ordertekli2x;   // kind 7
+  engine::Handle<OrderTekli> _ReklamliOrder;  // kind 14
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

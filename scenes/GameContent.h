@@ -10,6 +10,7 @@
 #include "scenes/EquipmentContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
+#include "scenes/OfficeContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
@@ -29,6 +30,7 @@ struct GameContent {
   CardContent cards;
   EquipmentContent equipment;
   MarketContent market;
+  OfficeContent office;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

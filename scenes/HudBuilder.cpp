@@ -6,6 +6,8 @@
 #include "core/CameraHandler.h"
 #include "core/CanvasJobs.h"
 #include "core/GameManager.h"
+#include "core/OfisAlani.h"
+#include "core/OrderArea.h"
 #include "core/PageReferences.h"
 #include "core/ParkyeriController.h"
 #include "core/ParticleHareketKontrol.h"
@@ -75,6 +77,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.cards = w.FindObjectOfType<kartlar>(true);
   t.cardContent = &content.cards;
   t.equipment = &content.equipment;
+  t.orderArea = w.FindObjectOfType<OrderArea>(true);
+  t.orderPortraits = &content.looks.orders.portraits;
+  t.office = w.FindObjectOfType<OfisAlani>(true);
   Object* registryObject = w.CreateObject("PageReferences");
   PageReferences* pages = registryObject->AddComponent<PageReferences>();
   t.pages = pages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentReader.h"
@@ -14,8 +15,10 @@ class GunlukHediye;
 class KristalReklami;
 class LoadingPage;
 class MenuGeneralSettings;
+class OfisAlani;
 class OneTimeOffer;
 class OpenPageButton;
+class OrderArea;
 class PageReferences;
 class ParkyeriController;
 struct CardContent;
@@ -63,6 +66,11 @@ struct PageTargets {
   Reklamlar* advertOffers = nullptr;
   ReklamGosterge* advertIcons = nullptr;
   KristalReklami* walkerPage = nullptr;
+  // The order area, whose check draws the order board's offers, the portraits of the offers'
+  // givers, and the office, whose tap opens the office page.
+  OrderArea* orderArea = nullptr;
+  const std::vector<std::string>* orderPortraits = nullptr;
+  OfisAlani* office = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
