@@ -23,7 +23,10 @@
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
 // slot and burn the slot's other pieces into it. Before it buys, it takes the advert offers that
 // are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts in
-// the market when the offers panel offers it.
+// the market when the offers panel offers it. Whenever the order board has offers it accepts the
+// one that pays the most (watching the advert the advert offer asks for) and collects it once
+// every unit is in; and whenever its crystals buy a step of the office furniture, it buys the
+// cheapest one on the office page.
 class Autoplay {
  public:
   struct Purchase {
@@ -80,6 +83,10 @@ class Autoplay {
   bool Drag(const engine::Object& object);
   // Where a drag along `way` may start, nearest the middle of the screen.
   std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
+
+  // The order board and the office (AutoplayOrders.cpp); false when there was nothing to do.
+  bool OrdersTurn();
+  bool OfficeTurn();
 
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
   bool CollectionTurn();

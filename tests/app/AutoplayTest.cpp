@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/Summary.h"
 #include "collection/item.h"
 #include "collection/itemler.h"
 #include "collection/kart.h"
@@ -178,6 +179,34 @@ TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoTh
   ASSERT_NE(pages, nullptr);
   EXPECT_FALSE(pages->Karts->activeSelf()) << "the commander page was closed";
   EXPECT_FALSE(pages->Kiyafet->activeSelf()) << "the equipment page was closed";
+}
+
+// The player accepts the order board's best offer, collects it once the order employee has
+// brought every unit, and spends its crystals on the office furniture, the cheapest step first.
+TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
+  game.Launch();
+  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  game.save().Set("EklentiKuruldu0", true);
+  game.save().Set("CRYSTAL", 30);
+  game.LaunchToShop();
+  lowestMoney = GM::Para;
+  Autoplay player = Player(1.0 / 20);
+  player.Play(150);
+  EXPECT_GE(GM::ToplamOrderSayisi, 1);
+  EXPECT_EQ(game.save().Load<int>("ToplamOrderSayisi"), GM::ToplamOrderSayisi);
+  // A piece's first level costs what its buy did: 30 crystals buy pieces 0, 1 and 2 and their
+  // first levels (3, 3, 5, 5, 7 and 7 crystals).
+  EXPECT_EQ(GM::Crystal, 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(game.save().Load("EsyaLevel" + std::to_string(i), 0), 1) << i;
+  EXPECT_FALSE(game.save().Exists("EsyaAlinmis3"));
+  const auto summary = nlohmann::json::parse(GameStateSummary());
+  EXPECT_EQ(summary["orders"], GM::ToplamOrderSayisi);
+  EXPECT_EQ(summary["office"], 6);
+  EXPECT_EQ(player.missedTaps(), 0);
+  auto* pages = engine::TheWorld().FindObjectOfType<PageReferences>();
+  EXPECT_FALSE(pages->Orders->activeSelf()) << "the order board was closed";
+  EXPECT_FALSE(pages->OfisAlan->activeSelf()) << "the office page was closed";
 }
 
 // A fresh player: the privacy notice is accepted first, and once the first station stands the
