@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "app/Autoplay.h"
@@ -22,8 +23,10 @@ const std::string kOfficeClose = kOffice + "CloseButton";
 // The longest the advert offer's video plays before the order starts.
 constexpr double kAdvertAccepts = 8;
 constexpr double kShowsWithin = 1;
-// An offer accepted or collected needs this much play left: open, choose, an advert, close.
-constexpr double kOrderTurn = 12;
+// A turn needs this much play left: a page left open closed, the board or office opened, an
+// offer chosen (with its advert) or a piece bought, and the page closed again.
+constexpr double kOrderTurn = 16;
+constexpr double kOfficeTurn = 6;
 
 std::string Offer(int i) {
   return kBoard + "Offers/Offer" + std::to_string(i);
@@ -73,10 +76,13 @@ bool Autoplay::OrdersTurn() {
     const std::string accept = Offer(best) + "/AcceptButton";
     const std::string giver = kBoard + "Givers/Giver" + std::to_string(best);
     if (TapAndWait(giver, accept)) {
-      if (driver_.TapItem(accept).delivered)
+      if (driver_.TapItem(accept).delivered) {
+        // The advert offer is accepted through the advert entry, watched to its end.
+        if (best == order_formulas::kAdvertOffer) ++adverts_;
         WaitFor([area] { return area->basladi; }, kAdvertAccepts);
-      else
+      } else {
         ++missed_;
+      }
     }
   }
   CloseWith(kBoardClose);
@@ -87,7 +93,7 @@ bool Autoplay::OfficeTurn() {
   OfisAlani* office = world_.FindObjectOfType<OfisAlani>(true);
   if (!office) return false;
   const int piece = CheapestPiece(*office);
-  if (piece < 0) return false;
+  if (piece < 0 || framesLeft_ < std::llround(kOfficeTurn / frameSeconds_)) return false;
   CloseOpenPage();
   if (!BringIntoView(*office->gameObject())) return false;
   if (!driver_.TapWorld(*office->gameObject()).delivered) {

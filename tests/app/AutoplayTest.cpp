@@ -15,11 +15,11 @@
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/PageReferences.h"
-#include "services/MenuGeneralSettings.h"
-#include "services/RateUsPage.h"
 #include "monetization/OneTimeOffer.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
+#include "services/MenuGeneralSettings.h"
+#include "services/RateUsPage.h"
 #include "services/VornikCloud.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
@@ -151,6 +151,9 @@ TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoTh
   s.Set("Mcoin", 400);
   s.Set("KartSayisi0", 3);   // level 0: 1 copy and 15 coins, then 2 copies and 107 coins
   s.Set("KartSayisi30", 1);  // the last rows of the grid
+  // The order board waits its longest, so no order's coins come in.
+  s.Set("ToplamOrderSayisi", 18);
+  s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
   for (const auto& [key, level] :
        {std::pair{"Kafa0", 1}, {"Kafa6", 1}, {"Kafa24", 2}, {"El18", 1}}) {
     s.Set(std::string("itemLevel") + key, level);
@@ -216,6 +219,9 @@ TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheS
   setup.privacyAccepted = false;
   TestGame game(setup);
   game.LaunchToShop();
+  // The order board waits its longest: the player's money is the shop's own.
+  GM::ToplamOrderSayisi = 18;
+  game.save().Set("OrderCountdownStartTime", engine::UtcNow().ticks);
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);
     game.runtime().Frame(TestGame::kFrame);

@@ -11,6 +11,7 @@
 
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
+#include "core/OfisAlani.h"
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
@@ -125,6 +126,9 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"crystal walker", [] {}, [] { return PageOf<KristalReklami>(); }},
       {"rating", [] {}, [] { return PageOf<RateUsPage>(); }},
       {"privacy notice", [] {}, [] { return PageOf<PrivacyPoliycStart>(); }},
+      {"orders", [&] { pages->PageAc_Orders(); }, [&] { return pages->Orders.get(); }},
+      {"office", [] { engine::TheWorld().FindObjectOfType<OfisAlani>()->OnMouseUpAsButton(); },
+       [&] { return pages->OfisAlan.get(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
