@@ -57,13 +57,11 @@ void OrderUi::Start() {
   Write(_subtitle, lang.orderteklifsubtitle());
   Write(_yenitekliftitle, lang.orderteklifyeniteklif());
   Write(_yeniteklifsubtitle, lang.orderteklifyeniteklifsub());
-  // The first start of the page draws a set, in place of one the countdown check drew; the board
-  // then shows offers, not a countdown beside them.
+  // The first start of the page draws a set in place of one the countdown check drew, but only
+  // once the wait is over: a wait saved before a restart holds at the first opening as well.
+  if (isCountingDown) return;
   OrderSet();
-  if (created) {
-    isCountingDown = false;
-    ShowCountdown(false);
-  }
+  if (created) ShowCountdown(false);
 }
 
 void OrderUi::OnEnable() {

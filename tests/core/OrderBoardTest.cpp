@@ -304,6 +304,26 @@ TEST_F(OrderBoardTest, TheSkipsTakeTenMinutesOffARunningCountdownOnly) {
   EXPECT_EQ(SavedStart(), again);
 }
 
+// The countdown start is saved: a wait begun before a restart goes on at the first opening of the
+// board, whose first start draws no offers before it ends.
+TEST_F(OrderBoardTest, AWaitSavedBeforeARestartHoldsAtTheFirstOpening) {
+  Boot([](engine::SaveStore& s) {
+    s.Set("OrderCountdownStartTime", (engine::UtcNow() - engine::TimeSpan::FromSeconds(5)).ticks);
+  });
+  OpenBoard();
+  EXPECT_TRUE(Shown(kBoard + "Countdown"));
+  EXPECT_FALSE(Shown(kBoard + "Givers"));
+  EXPECT_FALSE(board().created);
+  EXPECT_FALSE(Shown(Offer(0)));
+  const double left = 20 - (engine::UtcNow() - SavedStart()).TotalSeconds();
+  ASSERT_GT(left, 1);
+  EXPECT_NEAR(board().countdownDuration, left, 0.2);
+  ASSERT_TRUE(game->RunUntil([] { return Shown(kBoard + "Givers"); }, left + 1, "new offers"));
+  EXPECT_TRUE(board().created);
+  EXPECT_TRUE(Shown(Offer(0)));
+  EXPECT_FALSE(Shown(kBoard + "Countdown"));
+}
+
 TEST_F(OrderBoardTest, TheAreaDrawsOffersBeforeThePageIsShownAndAMissingStartMeansReady) {
   Boot([](engine::SaveStore& s) { s.Delete("OrderCountdownStartTime"); });
   ASSERT_FALSE(board().created);
