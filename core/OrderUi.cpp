@@ -103,8 +103,14 @@ void OrderUi::GetTimingData() {
   if (!(area && area->basladi) && !created) {
     const int wait = of::CountdownSeconds(GM::ToplamOrderSayisi);
     startTime = SavedStart();
-    // A clock set back makes no time pass, so the wait left is never longer than the whole.
-    const double elapsed = std::max(0.0, (engine::UtcNow() - startTime).TotalSeconds());
+    // A start after now (the clock set back) counts from now and is saved so: the wait is never
+    // longer than the whole, and it runs out, where a start kept in the future would hold it full
+    // at every check until the clock caught up.
+    if (startTime > engine::UtcNow()) {
+      startTime = engine::UtcNow();
+      SaveStart();
+    }
+    const double elapsed = (engine::UtcNow() - startTime).TotalSeconds();
     if (elapsed < wait) {
       isCountingDown = true;
       countdownDuration = wait - elapsed;

@@ -324,6 +324,18 @@ TEST_F(OrderBoardTest, AWaitSavedBeforeARestartHoldsAtTheFirstOpening) {
   EXPECT_FALSE(Shown(kBoard + "Countdown"));
 }
 
+// A saved start after now (the clock set back an hour) waits the whole countdown from now, once:
+// the checks that follow count on from there.
+TEST_F(OrderBoardTest, AStartAfterNowWaitsTheWholeCountdownFromNow) {
+  Boot([](engine::SaveStore& s) {
+    s.Set("OrderCountdownStartTime", (engine::UtcNow() + engine::TimeSpan::FromHours(1)).ticks);
+  });
+  ASSERT_TRUE(
+      game->RunUntil([this] { return board().isCountingDown; }, 11, "the area's first check"));
+  EXPECT_LE(SavedStart(), engine::UtcNow());
+  ASSERT_TRUE(game->RunUntil([this] { return board().created; }, 31, "the area's checks"));
+}
+
 TEST_F(OrderBoardTest, TheAreaDrawsOffersBeforeThePageIsShownAndAMissingStartMeansReady) {
   Boot([](engine::SaveStore& s) { s.Delete("OrderCountdownStartTime"); });
   ASSERT_FALSE(board().created);
