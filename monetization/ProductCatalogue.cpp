@@ -1,6 +1,7 @@
 #include "monetization/ProductCatalogue.h"
 
 #include "core/GameManager.h"
+#include "monetization/OwnedProducts.h"
 #include "monetization/inPurchase.h"
 
 namespace {
@@ -10,18 +11,7 @@ using P = inPurchase;
 constexpr ProductType C = ProductType::Consumable;
 constexpr ProductType N = ProductType::NonConsumable;
 
-template <const char* kKey>
-bool Owns() {
-  return engine::SaveFile().Exists(kKey);
-}
-constexpr char kNoAds[] = "NoAds";
-constexpr char kOfflinePack[] = "OfflinePack";
-constexpr char kStarterPack[] = "StarterPack";
-constexpr char kGelir1[] = "GelirYonetici1Pack";
-constexpr char kGelir2[] = "GelirYonetici2Pack";
-constexpr char kOffline1[] = "OfflineYonetici1Pack";
-constexpr char kOffline2[] = "OfflineYonetici2Pack";
-constexpr char kOffline3[] = "OfflineYonetici3Pack";
+using namespace owned_products;
 
 bool NotSilverTime() {
   return GameManager::OperasyonPremium != 1;

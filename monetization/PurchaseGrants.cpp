@@ -8,6 +8,7 @@
 #include "events/ConquestEvent.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "monetization/OwnedProducts.h"
 #include "monetization/PendingPacks.h"
 #include "monetization/inPurchase.h"
 
@@ -17,6 +18,7 @@ using GM = GameManager;
 using P = inPurchase;
 using BP = BuyukParticle;
 using engine::SaveFile;
+using namespace owned_products;
 
 void Add(int& field, int amount, const char* key) {
   field += amount;
@@ -28,10 +30,6 @@ void Add(float& field, float amount, const char* key) {
 }
 void Flag(const char* key) {
   SaveFile().Set(key, 1);
-}
-template <const char* kKey>
-bool Owns() {
-  return SaveFile().Exists(kKey);
 }
 void AddChests(std::size_t kind, int amount) {
   Add(GM::KartChest[kind], amount, ("KartChest" + std::to_string(kind)).c_str());
@@ -152,15 +150,6 @@ void Conquest() {
   ConquestEvent::adetinapp = std::max(0, SaveFile().Load("ConquestAlimHakki", 2) - 1);
   SaveFile().Set("ConquestAlimHakki", ConquestEvent::adetinapp);
 }
-
-constexpr char kNoAds[] = "NoAds";
-constexpr char kOfflinePack[] = "OfflinePack";
-constexpr char kStarterPack[] = "StarterPack";
-constexpr char kGelir1[] = "GelirYonetici1Pack";
-constexpr char kGelir2[] = "GelirYonetici2Pack";
-constexpr char kOffline1[] = "OfflineYonetici1Pack";
-constexpr char kOffline2[] = "OfflineYonetici2Pack";
-constexpr char kOffline3[] = "OfflineYonetici3Pack";
 
 using ME = MerdivenEventManager;
 using PE = PoliceEventManager;

@@ -23,19 +23,6 @@ constexpr std::array<std::string_view, cf::kBonusKinds> kBonusNames = {
     "promosyon",     "offlinekazanc", "musterikosma",   "durakotobushiz",
     "calisanlarhiz", "reklambonus",   "kristalbankasi", "aracci"};
 
-template <std::size_t N>
-int NameIndex(ContentNode& node, std::string_view key,
-              const std::array<std::string_view, N>& names) {
-  const std::string text = node.String(key);
-  for (std::size_t i = 0; i < N; ++i)
-    if (names[i] == text) return static_cast<int>(i);
-  std::string all;
-  for (std::string_view n : names)
-    all += (all.empty() ? "" : ", ") + std::string(n);
-  node.Error(key, "must be one of " + all + ", not \"" + text + "\"");
-  return 0;
-}
-
 bool Finite(double v) {
   return std::isfinite(v);
 }
@@ -44,8 +31,8 @@ CardInfo ReadCard(ContentNode node) {
   CardInfo c;
   c.name = node.String("name");
   node.Check(!c.name.empty(), "name", "must not be empty");
-  c.rarity = static_cast<kart::Kalite>(NameIndex(node, "rarity", kRarityNames));
-  c.bonus = static_cast<kart::Ozellik>(NameIndex(node, "bonus", kBonusNames));
+  c.rarity = static_cast<kart::Kalite>(content_reads::ReadNameIndex(node, "rarity", kRarityNames));
+  c.bonus = static_cast<kart::Ozellik>(content_reads::ReadNameIndex(node, "bonus", kBonusNames));
   c.step = node.Float("step");
   node.Check(Finite(c.step) && c.step > 0 && c.step <= 1, "step", "must be above 0 and at most 1");
   c.firstAge = node.Int("firstAge");

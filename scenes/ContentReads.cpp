@@ -65,4 +65,16 @@ engine::NavFloor ReadNavFloor(engine::ContentNode& node) {
   return nav;
 }
 
+int ReadNameIndex(engine::ContentNode& node, std::string_view key,
+                  std::span<const std::string_view> names) {
+  const std::string text = node.String(key);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == text) return static_cast<int>(i);
+  std::string all;
+  for (std::string_view n : names)
+    all += (all.empty() ? "" : ", ") + std::string(n);
+  node.Error(key, "must be one of " + all + ", not \"" + text + "\"");
+  return 0;
+}
+
 }  // namespace content_reads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +27,9 @@ std::vector<engine::NavRect> ReadNavRects(engine::ContentNode& node, std::string
 // A navigation floor's "walkable" rectangles (at least one), "obstacles" boxes and
 // "agentRadius"; the node's other keys are the caller's.
 engine::NavFloor ReadNavFloor(engine::ContentNode& node);
+// The index in `names` of the name under `key`; 0, with the error naming every choice, for a
+// name not in the list.
+int ReadNameIndex(engine::ContentNode& node, std::string_view key,
+                  std::span<const std::string_view> names);
 
 }  // namespace content_reads

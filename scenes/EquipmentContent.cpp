@@ -34,24 +34,12 @@ constexpr Bonus kBonuses[] = {
     {"MukemmelSilahYuzdesi", 2, &PieceInfo::MukemmelSilahYuzdesi},
 };
 
-template <std::size_t N>
-int NameIndex(ContentNode& node, std::string_view key,
-              const std::array<std::string_view, N>& names) {
-  const std::string text = node.String(key);
-  for (std::size_t i = 0; i < N; ++i)
-    if (names[i] == text) return static_cast<int>(i);
-  std::string all;
-  for (std::string_view n : names)
-    all += (all.empty() ? "" : ", ") + std::string(n);
-  node.Error(key, "must be one of " + all + ", not \"" + text + "\"");
-  return 0;
-}
-
 PieceInfo ReadPiece(ContentNode node) {
   PieceInfo p;
-  const int slot = NameIndex(node, "slot", kSlotNames);
+  const int slot = content_reads::ReadNameIndex(node, "slot", kSlotNames);
   p.slot = static_cast<item::Nerelik>(slot);
-  p.quality = static_cast<item::Kalite>(NameIndex(node, "quality", kQualityNames));
+  p.quality =
+      static_cast<item::Kalite>(content_reads::ReadNameIndex(node, "quality", kQualityNames));
   p.icon = node.String("icon");
   p.scrap = node.Bool("scrap", false);
   for (const Bonus& b : kBonuses) {

@@ -11,8 +11,7 @@
 #include "collection/kartlar.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/net/FakeWebClient.h"
-#include "engine/platform/SystemInfo.h"
+#include "tests/support/BareRuntime.h"
 #include "tests/support/TempDir.h"
 
 // Card and equipment collections made by hand on a runtime with a temporary save file, without a
@@ -23,13 +22,7 @@ class CollectionRig : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   void SetUp() override {
-    engine::RuntimeConfig config;
-    config.dataDir = dir.path();
-    config.clock =
-        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
-    config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
-    config.web = std::make_unique<engine::FakeWebClient>();
-    runtime = std::make_unique<engine::Runtime>(std::move(config));
+    runtime = MakeBareRuntime(dir.path());
     GameManager::BulunduguBolum = 1;
   }
   void TearDown() override { runtime.reset(); }

@@ -17,11 +17,10 @@
 #include "core/Tezgah.h"
 #include "core/insan.h"
 #include "engine/Engine.h"
-#include "engine/net/FakeWebClient.h"
-#include "engine/platform/SystemInfo.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/BareRuntime.h"
 #include "tests/support/TempDir.h"
 
 // A shop floor without a running game: a runtime on a temporary save file and objects made by
@@ -32,13 +31,7 @@ class ShopFloorRig : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   void SetUp() override {
-    engine::RuntimeConfig config;
-    config.dataDir = dir.path();
-    config.clock =
-        std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 27, 15, 0, 0));
-    config.systemInfo = std::make_unique<engine::FakeSystemInfo>();
-    config.web = std::make_unique<engine::FakeWebClient>();
-    runtime = std::make_unique<engine::Runtime>(std::move(config));
+    runtime = MakeBareRuntime(dir.path());
     GameManager::SetCardMultipliersNeutral();
     GameManager::PromosyonluUrunNumarasi = -1;
     GameManager::StageKac = 1;
