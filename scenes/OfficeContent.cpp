@@ -1,8 +1,10 @@
 #include "scenes/OfficeContent.h"
 
+#include <array>
 #include <string>
-#include <utility>
+#include <string_view>
 
+#include "scenes/ContentReads.h"
 #include "scenes/LookContent.h"
 
 namespace {
@@ -10,22 +12,13 @@ namespace {
 constexpr int kHighestLevel = 50;
 constexpr int kHighestBase = 1000;
 
-constexpr std::pair<const char*, OfisEsya::Ozellik> kKinds[] = {
-    {"str", OfisEsya::Ozellik::str},     {"hp", OfisEsya::Ozellik::hp},
-    {"stun", OfisEsya::Ozellik::stun},   {"combo", OfisEsya::Ozellik::combo},
-    {"regen", OfisEsya::Ozellik::regen}, {"kazanc", OfisEsya::Ozellik::kazanc}};
+// The kinds' names in the order of OfisEsya::Ozellik.
+constexpr std::array<std::string_view, 6> kKinds = {"str",   "hp",    "stun",
+                                                    "combo", "regen", "kazanc"};
 
 OfficeContent::Piece ReadPiece(engine::ContentNode node) {
   OfficeContent::Piece p;
-  const std::string kind = node.String("kind");
-  bool known = false;
-  for (const auto& [name, value] : kKinds) {
-    if (kind != name) continue;
-    p.kind = value;
-    known = true;
-  }
-  if (!known)
-    node.Error("kind", "must be str, hp, stun, combo, regen or kazanc, not \"" + kind + "\"");
+  p.kind = static_cast<OfisEsya::Ozellik>(content_reads::ReadNameIndex(node, "kind", kKinds));
   p.maxLevel = node.Int("maxLevel");
   node.Check(p.maxLevel >= 1 && p.maxLevel <= kHighestLevel, "maxLevel", "must be 1 to 50");
   p.CrystalStartFiyat = node.Int("CrystalStartFiyat");

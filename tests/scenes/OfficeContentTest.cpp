@@ -45,7 +45,7 @@ TEST(OfficeContentTest, EachFaultIsAnErrorNamingTheKey) {
   const Case cases[] = {
       {"a kind the office does not know",
        {{"pieces", {Piece("luck", 4, 3)}}},
-       "office.json: pieces[0].kind: must be str, hp, stun, combo, regen or kazanc"},
+       "office.json: pieces[0].kind: must be one of str, hp, stun, combo, regen, kazanc"},
       {"a piece that cannot be upgraded",
        {{"pieces", {Piece("hp", 0, 3)}}},
        "pieces[0].maxLevel: must be 1 to 50"},
