@@ -118,6 +118,7 @@ void Autoplay::Turn() {
     return;
   }
   if (TakeAdvert()) return;
+  if (OrdersTurn() || OfficeTurn()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))

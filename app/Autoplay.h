@@ -34,7 +34,10 @@ bool Reachable(engine::World& world, const char* id);
 // commander in the first seat, the four dig slots filled, no cooldown); after a lost battle the
 // same squad tries again only some minutes later. When the offline-earnings panel shows it collects
 // (twice through the advert while there is time to watch it); it spends its crystals on the
-// cheapest permanent upgrades and uses the bonus tokens it holds.
+// cheapest permanent upgrades and uses the bonus tokens it holds. Whenever the order board has
+// offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
+// collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
+// it buys the cheapest one on the office page.
 class Autoplay {
  public:
   struct Purchase {
@@ -102,6 +105,9 @@ class Autoplay {
   bool UseTokens();
   // Opens a page by its head-up display button and waits until its close button shows.
   bool OpenFromHud(const char* button, const char* close);
+  // The order board and the office (AutoplayOrders.cpp); false when there was nothing to do.
+  bool OrdersTurn();
+  bool OfficeTurn();
 
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
   bool CollectionTurn();

@@ -12,6 +12,8 @@
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
+#include "core/OfisAlani.h"
+#include "core/OfisEsya.h"
 #include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
 #include "monetization/BonusesExtraPage.h"
@@ -59,5 +61,17 @@ std::string GameStateSummary() {
   // Money collected from the offline panel, and boosters and tokens started, in this run.
   j["offlineCollected"] = OfflineEarnings::collectedTotal;
   j["boosters"] = PowerUpTimers::boostersStarted + BonusesExtraPage::lumpSumsUsed;
+  // The bulk orders collected in this age, and the office furniture's steps bought: a piece counts
+  // 1 once bought and 1 more for each level.
+  j["orders"] = GameManager::ToplamOrderSayisi;
+  int office = 0;
+  if (const auto* area = engine::TheWorld().FindObjectOfType<OfisAlani>(true);
+      area && area->esyalar) {
+    for (int i = 0; i < area->esyalar->childCount(); ++i) {
+      const auto* piece = area->esyalar->GetChild(i)->GetComponent<OfisEsya>();
+      if (piece && piece->esyaacik) office += piece->Levelesya + 1;
+    }
+  }
+  j["office"] = office;
   return j.dump();
 }

@@ -4,6 +4,8 @@
 
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
+#include "core/OrderTekli.h"
+#include "core/OrderUi.h"
 #include "core/SoundManager.h"
 #include "events/ChallangeEventManager.h"
 #include "monetization/Reklamlar.h"
@@ -59,21 +61,46 @@ bool OfflineTwice(RewardAdsManager& m) {
   return panel && panel->Collectit(2);
 }
 
+// The order page's handlers: the countdown skip, and the order card that asked.
+bool OrderSkip(RewardAdsManager& m) {
+  OrderUi* page = m._order.get();
+  if (!page) return false;
+  page->SubtractTime();
+  return true;
+}
+
+bool OrderCollectTwice(RewardAdsManager& m) {
+  OrderTekli* card = m._ordertekli2x.get();
+  if (!card) return false;
+  card->Collectit(2);
+  return true;
+}
+
+bool OrderAccept(RewardAdsManager& m) {
+  OrderTekli* card = m._ReklamliOrder.get();
+  if (!card) return false;
+  card->KabulEt();
+  return true;
+}
+
 struct KindHandler {
   int kind;
   bool (*grant)(RewardAdsManager&);
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 8> kHandlers = {{
+constexpr std::array<KindHandler, 11> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
     {4, &OfflineTwice},
+    {6, &OrderSkip},
+    {7, &OrderCollectTwice},
     {8, &Offer<&Reklamlar::TopluParaReklamiizlendi>},
     {9, &Offer<&Reklamlar::SpeedUpReklamiizlendi>},
     {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
     {11, &OperationCooldownSkip},
+    {14, &OrderAccept},
 }};
 
 const KindHandler* HandlerOf(int kind) {

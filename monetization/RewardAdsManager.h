@@ -6,6 +6,8 @@
 
 class BalikTut;
 class OfflineEarnings;
+class OrderTekli;
+class OrderUi;
 class Reklamlar;
 class X2Kazanc;
 
@@ -29,6 +31,10 @@ class RewardAdsManager : public engine::Component {
   engine::Handle<BalikTut> _operasyon;       // kind 11
   engine::Handle<X2Kazanc> _2xkazanc;        // kind 2
   engine::Handle<OfflineEarnings> _offline;  // kind 4
+  engine::Handle<OrderUi> _order;            // kind 6
+  // The order cards that ask for kinds 7 and 14 put themselves here first.
+  engine::Handle<OrderTekli> _ordertekli2x;   // kind 7
+  engine::Handle<OrderTekli> _ReklamliOrder;  // kind 14
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

@@ -19,12 +19,14 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto market = LoadMarketContent(dir, errors);
   auto operations = LoadOperationContent(dir, errors);
   auto progression = LoadProgressionContent(dir, errors);
+  auto office = LoadOfficeContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
   if (cards && looks && zones)
     CheckCards(*cards, *looks, static_cast<int>(zones->zones.size()), errors);
   if (equipment && looks) CheckEquipment(*equipment, *looks, errors);
+  if (office && looks) CheckOffice(*office, *looks, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -41,6 +43,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->market = std::move(*market);
   content->operations = std::move(*operations);
   content->progression = std::move(*progression);
+  content->office = std::move(*office);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

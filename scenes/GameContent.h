@@ -10,6 +10,7 @@
 #include "scenes/EquipmentContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
+#include "scenes/OfficeContent.h"
 #include "scenes/OperationContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionContent.h"
@@ -33,6 +34,7 @@ struct GameContent {
   MarketContent market;
   OperationContent operations;
   ProgressionContent progression;
+  OfficeContent office;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

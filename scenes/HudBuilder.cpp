@@ -6,6 +6,8 @@
 #include "core/CameraHandler.h"
 #include "core/CanvasJobs.h"
 #include "core/GameManager.h"
+#include "core/OfisAlani.h"
+#include "core/OrderArea.h"
 #include "core/PageReferences.h"
 #include "core/ParkyeriController.h"
 #include "core/ParticleHareketKontrol.h"
@@ -82,6 +84,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.equipment = &content.equipment;
   t.operationLooks = &content.looks.operations;
   t.operations = &content.operations;
+  t.orderArea = w.FindObjectOfType<OrderArea>(true);
+  t.orderPortraits = &content.looks.orders.portraits;
+  t.office = w.FindObjectOfType<OfisAlani>(true);
   Object* registryObject = w.CreateObject("PageReferences");
   PageReferences* pages = registryObject->AddComponent<PageReferences>();
   t.pages = pages;

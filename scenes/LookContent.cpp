@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/Fishes.h"
+#include "core/OrderFormulas.h"
 #include "scenes/ContentReads.h"
+#include "scenes/FloorChecks.h"
 #include "scenes/ZoneContent.h"
 
 namespace {
@@ -475,6 +477,69 @@ OperationLooks ReadOperations(ContentNode node) {
   return o;
 }
 
+PlacedLook ReadPlaced(ContentNode node) {
+  PlacedLook p;
+  p.at = node.Vector("at");
+  p.yaw = node.Float("yaw", 0);
+  p.look = ReadLook(node, "look", Owner::Plain);
+  node.Finish();
+  return p;
+}
+
+OrderLooks ReadOrders(ContentNode node) {
+  OrderLooks o;
+  o.ground = ReadLook(node, "ground", Owner::Plain);
+  o.truck = ReadPlaced(node.Child("truck"));
+  for (ContentNode stack : node.Array("stacks"))
+    o.stacks.push_back(ReadPlaced(stack));
+  // Every unit of the largest order shows as a stack.
+  node.Check(o.stacks.size() >= static_cast<std::size_t>(order_formulas::kMostUnits), "stacks",
+             "must list at least " + std::to_string(order_formulas::kMostUnits) +
+                 " stacks, one for each unit of the largest order");
+  o.post = node.Vector("post");
+  o.employee = ReadLook(node, "employee", Owner::Plain);
+  o.unit = ReadLook(node, "unit", Owner::Plain);
+  o.employeeBar = ReadBar(node.Child("employeeBar"));
+  o.progress = ReadBar(node.Child("progress"));
+  o.ready = ReadLook(node, "ready", Owner::Plain);
+  o.done = ReadLook(node, "done", Owner::Plain);
+  o.portraits = node.StringArray("portraits");
+  // Three givers show three different portraits.
+  node.Check(o.portraits.size() >= 3, "portraits", "must name at least 3 portraits");
+  node.Finish();
+  return o;
+}
+
+FurnitureLook ReadFurniture(ContentNode node) {
+  FurnitureLook f;
+  f.at = node.Vector("at");
+  f.yaw = node.Float("yaw", 0);
+  for (ContentNode stage : node.Array("stages")) {
+    f.stages.push_back(ReadLook(stage, "shapes", Owner::Plain));
+    stage.Finish();
+  }
+  for (ContentNode picture : node.Array("pictures"))
+    f.pictures.push_back(content_reads::ReadImage(picture));
+  node.Check(f.stages.size() >= 2, "stages",
+             "must list at least 2 stages: before the buy and at the first level");
+  node.Finish();
+  return f;
+}
+
+OfficeLooks ReadOffice(ContentNode node) {
+  OfficeLooks o;
+  o.ground = ReadLook(node, "ground", Owner::Plain);
+  o.tapSize = node.Vector("tapSize");
+  node.Check(o.tapSize.x > 0 && o.tapSize.y > 0 && o.tapSize.z > 0, "tapSize", "must be positive");
+  o.focus = node.Vector("focus");
+  o.hint = ReadLook(node, "hint", Owner::Plain);
+  for (ContentNode piece : node.Array("furniture"))
+    o.furniture.push_back(ReadFurniture(piece));
+  if (o.furniture.empty()) node.Error("furniture", "must list at least one piece");
+  node.Finish();
+  return o;
+}
+
 void CheckIcons(const LookContent& looks, const std::string& file, engine::ContentErrors& errors) {
   auto check = [&](const std::string& name, const std::string& path) {
     if (!looks.HasIcon(name)) errors.Add(file, path, "names no icon \"" + name + "\"");
@@ -567,6 +632,29 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
   for (std::size_t i = 0; i < op.backdrops.size(); ++i)
     shapes(op.backdrops[i], "operations.backdrops[" + std::to_string(i) + "].shapes");
   check(op.unit.panel.sprite, "operations.unit.panel.sprite");
+  const OrderLooks& o = looks.orders;
+  for (const auto& [key, look] : {std::pair<const char*, const Look*>{"ground", &o.ground},
+                                  {"truck.look", &o.truck.look},
+                                  {"employee", &o.employee},
+                                  {"unit", &o.unit},
+                                  {"ready", &o.ready},
+                                  {"done", &o.done}})
+    shapes(*look, std::string("orders.") + key);
+  for (std::size_t i = 0; i < o.stacks.size(); ++i)
+    shapes(o.stacks[i].look, "orders.stacks[" + std::to_string(i) + "].look");
+  for (std::size_t i = 0; i < o.portraits.size(); ++i)
+    check(o.portraits[i], "orders.portraits[" + std::to_string(i) + "]");
+  const OfficeLooks& of = looks.office;
+  shapes(of.ground, "office.ground");
+  shapes(of.hint, "office.hint");
+  for (std::size_t i = 0; i < of.furniture.size(); ++i) {
+    const std::string at = "office.furniture[" + std::to_string(i) + "]";
+    const FurnitureLook& f = of.furniture[i];
+    for (std::size_t k = 0; k < f.stages.size(); ++k)
+      shapes(f.stages[k], at + ".stages[" + std::to_string(k) + "].shapes");
+    for (std::size_t k = 0; k < f.pictures.size(); ++k)
+      check(f.pictures[k].sprite, at + ".pictures[" + std::to_string(k) + "].sprite");
+  }
 }
 
 }  // namespace
@@ -602,6 +690,8 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
   out.scenery = ReadScenery(root.Child("scenery"));
   out.adverts = ReadAdverts(root.Child("adverts"));
   out.operations = ReadOperations(root.Child("operations"));
+  out.orders = ReadOrders(root.Child("orders"));
+  out.office = ReadOffice(root.Child("office"));
   root.Finish();
   CheckIcons(out, name, errors);
   if (errors.lines().size() != before) return std::nullopt;
@@ -622,6 +712,21 @@ void CheckLooksAgainstZones(const LookContent& looks, const ZoneContent& zones,
     errors.Add(
         "looks.json", "adverts.walker.targets",
         "must list one spot for each of the " + std::to_string(zones.zones.size()) + " ages");
+  // The order employee waits at its post, in the order area as each floor places it.
+  for (const auto& [id, floor] : zones.floors) {
+    std::vector<engine::NavBox> blocks = floor.nav.obstacles;
+    for (const ZoneInfo& z : zones.zones) {
+      if (z.floorId != id) continue;
+      for (const StationInfo& s : z.stations)
+        blocks.push_back({s.position, s.footprint, s.yaw});
+    }
+    const engine::Vec3 post = floor.orderArea.position +
+                              engine::Quat::Euler(floor.orderArea.rotation) * looks.orders.post;
+    if (!Standable(floor.nav, blocks, post))
+      errors.Add("looks.json", "orders.post",
+                 "must stand on the walkable floor of floor \"" + id +
+                     "\" (in its order area), clear of every obstacle");
+  }
   // A metre between them: the mesh keeps two areas apart only when cells of nothing lie between.
   constexpr float kGap = 1;
   const engine::NavRect& water = looks.scenery.water;

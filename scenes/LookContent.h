@@ -12,6 +12,7 @@
 #include "engine/render/Icons.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/PageFile.h"
 
 // One shape of a look, in the space of the object that carries it. `at` is the middle of the
 // base of a box or a cylinder, the centre of a disc or an icon. A customer's shape may take its
@@ -238,8 +239,55 @@ struct OperationLooks {
   UnitLooks unit;
 };
 
+// A look standing in an area, in the area's own space, turned by `yaw` degrees.
+struct PlacedLook {
+  engine::Vec3 at;
+  float yaw = 0;
+  Look look;
+};
+
+// The order area in its own space (x along the area, z towards the shop): its ground, the truck,
+// the unit stacks (stack i shows once unit i + 1 is in), where the order employee waits and drops
+// the units, the employee with the unit it carries and its preparation bar, the area's progress
+// bar, its markers (new offers ready, every unit in) and the portraits the offers' givers show.
+struct OrderLooks {
+  Look ground;
+  PlacedLook truck;
+  std::vector<PlacedLook> stacks;
+  engine::Vec3 post;
+  Look employee;
+  Look unit;
+  BarLook employeeBar;
+  BarLook progress;
+  Look ready;
+  Look done;
+  std::vector<std::string> portraits;
+};
+
+// One piece of office furniture: where it stands in the office, its stages in the world (stage 0
+// until it is bought, then stage L + 1 at level L, the last one from the level before the
+// highest on) and its pictures on the office page, one for each level.
+struct FurnitureLook {
+  engine::Vec3 at;
+  float yaw = 0;
+  std::vector<Look> stages;
+  std::vector<engine::ImageDef> pictures;
+};
+
+// The office in its own space (x along it, z towards the shop): its ground and the size of the
+// area a tap opens the office page from, the point the camera flies to, the hint hand over it and
+// the furniture in save order.
+struct OfficeLooks {
+  Look ground;
+  engine::Vec3 tapSize;
+  engine::Vec3 focus;
+  Look hint;
+  std::vector<FurnitureLook> furniture;
+};
+
 // content/looks.json: the icons drawn from figures, and the looks of the stations, customers,
-// speech bubble, arrivals, staff, scenery, advert offers and the operation area.
+// speech bubble, arrivals, staff, scenery, advert offers, order area, office and
+// the operation area.
 struct LookContent {
   std::map<std::string, std::vector<engine::IconFigure>> icons;
   StationLook line;
@@ -250,6 +298,8 @@ struct LookContent {
   SceneryLooks scenery;
   AdvertLooks adverts;
   OperationLooks operations;
+  OrderLooks orders;
+  OfficeLooks office;
 
   // A built-in icon or one of `icons`.
   bool HasIcon(const std::string& name) const {
@@ -262,7 +312,8 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& contentD
                                            engine::ContentErrors& errors);
 
 struct ZoneContent;
-// The looks fit the zones: every station has an icon to show, and the harbour's water stays
-// apart from every shop floor, so that no customer's path leads into it.
+// The looks fit the zones: every station has an icon to show, the harbour's water stays apart
+// from every shop floor, so that no customer's path leads into it, and the order employee's post
+// stands on every floor, clear of its obstacles.
 void CheckLooksAgainstZones(const LookContent& looks, const ZoneContent& zones,
                             engine::ContentErrors& errors);

@@ -50,6 +50,8 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
       BuildArrivals(w, zone, service, content.looks.arrivals, gm, registry);
   OpenPageButton* staffArea =
       BuildStaff(w, zone, floor, service, content.looks.staff, content.shopFloor.boxes);
+  BuildOrderArea(w, zone, floor, content.looks.orders);
+  BuildOffice(w, zone, floor, content.office, content.looks.office);
   BuildScenery(w, floor, &content.looks.scenery);
   BuildCollections(w, content.cards, content.equipment);
   BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);

@@ -25,6 +25,7 @@
 #include "scenes/CollectionPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/OperationPageBindings.h"
+#include "scenes/OrderPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
 #include "scenes/StaffPageBindings.h"
@@ -431,10 +432,10 @@ const std::vector<PageUse>& PageUses() {
       {"Menu", S::Main, "PageCanvas", &Menu},
       {"Shop", S::Main, "PageCanvas", &Placeholder<&PageReferences::Shop>},
       {"Operations", S::Main, "PageCanvas", &operation_pages::Operations},
-      {"Orders", S::Main, "PageCanvas", &Placeholder<&PageReferences::Orders>},
+      {"Orders", S::Main, "PageCanvas", &order_pages::Orders},
       {"Karts", S::Main, "PageCanvas", &collection_pages::Karts},
       {"EklentiUpgPage", S::Main, "PageCanvas", &station_pages::EklentiUpgPage},
-      {"OfisAlan", S::Main, "PageCanvas", &Placeholder<&PageReferences::OfisAlan>},
+      {"OfisAlan", S::Main, "PageCanvas", &order_pages::OfisAlan},
       {"ParkveOtopark", S::Main, "PageCanvas", &ParkveOtopark},
       {"CalisanlarKasiyerler", S::Main, "PageCanvas", &staff_pages::CalisanlarKasiyerler},
       {"EventsPage", S::Main, "PageCanvas", &event_pages::EventsPage},

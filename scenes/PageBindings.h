@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentReader.h"
@@ -16,8 +17,10 @@ class KristalReklami;
 class LoadingPage;
 class MenuGeneralSettings;
 class OfflineEarnings;
+class OfisAlani;
 class OneTimeOffer;
 class OpenPageButton;
+class OrderArea;
 class PageReferences;
 class PermanentsUi;
 class PowerUpTimers;
@@ -82,6 +85,11 @@ struct PageTargets {
   BonusesExtraPage* bonuses = nullptr;
   PermanentsUi* permanents = nullptr;
   const ProgressionContent* progression = nullptr;
+  // The order area, whose check draws the order board's offers, the portraits of the offers'
+  // givers, and the office, whose tap opens the office page.
+  OrderArea* orderArea = nullptr;
+  const std::vector<std::string>* orderPortraits = nullptr;
+  OfisAlani* office = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

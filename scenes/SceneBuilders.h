@@ -15,6 +15,7 @@ class GameManager;
 class MusteriHizmetleri;
 class OpenPageButton;
 struct AdvertLooks;
+struct OfficeContent;
 
 namespace engine {
 class Label;
@@ -71,6 +72,13 @@ OpenPageButton* BuildArrivals(engine::World& w, engine::Object* zone, const Floo
 OpenPageButton* BuildStaff(engine::World& w, engine::Object* zone, const FloorLayout& floor,
                            const FloorService& service, const StaffLooks& looks,
                            const std::map<std::string, BoxLook>& boxes);
+
+// The zone's order area (its truck, unit stacks, markers and progress bar) with the order
+// employee at its post, and the zone's office with its furniture, each where the floor places it.
+void BuildOrderArea(engine::World& w, engine::Object* zone, const FloorLayout& floor,
+                    const OrderLooks& looks);
+void BuildOffice(engine::World& w, engine::Object* zone, const FloorLayout& floor,
+                 const OfficeContent& office, const OfficeLooks& looks);
 
 // The registry of the shop floor with its customer pool, the rental list and the speech bubble.
 void BuildShopFloor(engine::World& w, const CustomerLook& look);

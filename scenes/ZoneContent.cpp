@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/OrderFormulas.h"
 #include "scenes/ContentReads.h"
 #include "scenes/FloorChecks.h"
 
@@ -96,6 +97,11 @@ void CheckStations(ZoneInfo& z, const FloorLayout& floor, engine::ContentNode& f
     const std::string at = "stations[" + std::to_string(i) + "]";
     if (!icons.insert(s.icon).second) file.Error(at + ".icon", "is used by an earlier station");
     most = std::max(most, s.counters.size());
+    // The first counter opens with the build; the order employee fetches from its second spot.
+    if (!s.Kiralama && !s.counters.empty() &&
+        s.counters[0].waitingSpots.size() < static_cast<std::size_t>(order_formulas::kSpotsNeeded))
+      file.Error(at + ".counters[0].waitingSpots",
+                 "must hold at least 2 spots: bulk orders fetch their units from the second");
     for (std::size_t c = 0; c < s.counters.size(); ++c) {
       for (std::size_t k = 0; k < s.counters[c].waitingSpots.size(); ++k) {
         if (!Standable(floor.nav, blocks, StationToWorld(s, s.counters[c].waitingSpots[k])))

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/Summary.h"
 #include "collection/item.h"
 #include "collection/itemler.h"
 #include "collection/kart.h"
@@ -14,11 +15,11 @@
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/PageReferences.h"
-#include "services/MenuGeneralSettings.h"
-#include "services/RateUsPage.h"
 #include "monetization/OneTimeOffer.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
+#include "services/MenuGeneralSettings.h"
+#include "services/RateUsPage.h"
 #include "services/VornikCloud.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
@@ -150,6 +151,9 @@ TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoTh
   s.Set("Mcoin", 400);
   s.Set("KartSayisi0", 3);   // level 0: 1 copy and 15 coins, then 2 copies and 107 coins
   s.Set("KartSayisi30", 1);  // the last rows of the grid
+  // The order board waits its longest, so no order's coins come in.
+  s.Set("ToplamOrderSayisi", 18);
+  s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
   for (const auto& [key, level] :
        {std::pair{"Kafa0", 1}, {"Kafa6", 1}, {"Kafa24", 2}, {"El18", 1}}) {
     s.Set(std::string("itemLevel") + key, level);
@@ -180,6 +184,34 @@ TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoTh
   EXPECT_FALSE(pages->Kiyafet->activeSelf()) << "the equipment page was closed";
 }
 
+// The player accepts the order board's best offer, collects it once the order employee has
+// brought every unit, and spends its crystals on the office furniture, the cheapest step first.
+TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
+  game.Launch();
+  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  game.save().Set("EklentiKuruldu0", true);
+  game.save().Set("CRYSTAL", 30);
+  game.LaunchToShop();
+  lowestMoney = GM::Para;
+  Autoplay player = Player(1.0 / 20);
+  player.Play(150);
+  EXPECT_GE(GM::ToplamOrderSayisi, 1);
+  EXPECT_EQ(game.save().Load<int>("ToplamOrderSayisi"), GM::ToplamOrderSayisi);
+  // A piece's first level costs what its buy did: 30 crystals buy pieces 0, 1 and 2 and their
+  // first levels (3, 3, 5, 5, 7 and 7 crystals).
+  EXPECT_EQ(GM::Crystal, 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(game.save().Load("EsyaLevel" + std::to_string(i), 0), 1) << i;
+  EXPECT_FALSE(game.save().Exists("EsyaAlinmis3"));
+  const auto summary = nlohmann::json::parse(GameStateSummary());
+  EXPECT_EQ(summary["orders"], GM::ToplamOrderSayisi);
+  EXPECT_EQ(summary["office"], 6);
+  EXPECT_EQ(player.missedTaps(), 0);
+  auto* pages = engine::TheWorld().FindObjectOfType<PageReferences>();
+  EXPECT_FALSE(pages->Orders->activeSelf()) << "the order board was closed";
+  EXPECT_FALSE(pages->OfisAlan->activeSelf()) << "the office page was closed";
+}
+
 // A fresh player: the privacy notice is accepted first, and once the first station stands the
 // player looks through the settings, switching each switch off and on again.
 TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheSettings) {
@@ -187,6 +219,9 @@ TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheS
   setup.privacyAccepted = false;
   TestGame game(setup);
   game.LaunchToShop();
+  // The order board waits its longest: the player's money is the shop's own.
+  GM::ToplamOrderSayisi = 18;
+  game.save().Set("OrderCountdownStartTime", engine::UtcNow().ticks);
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);
     game.runtime().Frame(TestGame::kFrame);

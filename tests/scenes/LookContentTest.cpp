@@ -139,6 +139,21 @@ TEST(LookContentTest, EachFaultIsAnErrorNamingTheKey) {
        "operations.enemies[0].shapes[0].paint: is not a known key"},
       {"no backdrop", [](json& j) { j["operations"]["backdrops"] = json::array(); },
        "operations.backdrops: must list at least one backdrop"},
+      {"four unit stacks for an order of five", [](json& j) { j["orders"]["stacks"].erase(4); },
+       "orders.stacks: must list at least 5 stacks"},
+      {"two portraits for three givers", [](json& j) { j["orders"]["portraits"].erase(2); },
+       "orders.portraits: must name at least 3 portraits"},
+      {"a portrait nobody draws", [](json& j) { j["orders"]["portraits"][0] = "general"; },
+       "orders.portraits[0]: names no icon \"general\""},
+      {"a piece of furniture with only the stage before its buy",
+       [](json& j) {
+         j["office"]["furniture"][0]["stages"].erase(2);
+         j["office"]["furniture"][0]["stages"].erase(1);
+       },
+       "office.furniture[0].stages: must list at least 2 stages"},
+      {"a furniture picture nobody draws",
+       [](json& j) { j["office"]["furniture"][0]["pictures"][1]["sprite"] = "sofa"; },
+       "office.furniture[0].pictures[1].sprite: names no icon \"sofa\""},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -178,6 +193,20 @@ TEST(LookContentTest, AStationWithoutAnIconOrWaterTouchingAFloorIsAnError) {
   zones.floors["shop"].nav.walkable = {{{-19, 0, -5}, {10, 0, 5}}};
   CheckLooksAgainstZones(*looks, zones, apart);
   EXPECT_TRUE(apart.empty()) << apart.Report();
+
+  // The order employee's post, as the floor places the order area, stands beside the floor.
+  engine::ContentErrors post;
+  zones.floors["shop"].orderArea = {{9, 0, 0}, {0, -90, 0}};
+  looks->orders.post = {0, 0, -2};  // 2 m beyond the area, at x 11
+  CheckLooksAgainstZones(*looks, zones, post);
+  EXPECT_NE(post.Report().find("looks.json: orders.post: must stand on the walkable floor of "
+                               "floor \"shop\""),
+            std::string::npos)
+      << post.Report();
+  engine::ContentErrors inside;
+  looks->orders.post = {0, 0, 2};  // at x 7
+  CheckLooksAgainstZones(*looks, zones, inside);
+  EXPECT_TRUE(inside.empty()) << inside.Report();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
+#include "core/OfisAlani.h"
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
@@ -155,6 +156,9 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"privacy notice", [] {}, [] { return PageOf<PrivacyPoliycStart>(); }},
       // The operation base with its pre-battle page, lost notice, seat page and battle display.
       {"operations", [&] { pages->PageAc_Operations(); }, [&] { return pages->Operations.get(); }},
+      {"orders", [&] { pages->PageAc_Orders(); }, [&] { return pages->Orders.get(); }},
+      {"office", [] { engine::TheWorld().FindObjectOfType<OfisAlani>()->OnMouseUpAsButton(); },
+       [&] { return pages->OfisAlan.get(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

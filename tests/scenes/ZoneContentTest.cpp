@@ -64,6 +64,9 @@ TEST(ZoneContentTest, EachFaultIsAnErrorNamingFileAndKey) {
       {"a counter without waiting spots",
        [](json&, json& s) { s["stations"][0]["counters"][1]["waitingSpots"] = json::array(); },
        "stations[0].counters[1].waitingSpots: must hold at least one spot"},
+      {"a weapon line opening with one waiting spot, too few for a bulk order",
+       [](json&, json& s) { s["stations"][0]["counters"][0]["waitingSpots"].erase(1); },
+       "stations[0].counters[0].waitingSpots: must hold at least 2 spots"},
       {"a waiting spot inside the station",
        [](json&, json& s) {
          s["stations"][0]["counters"][0]["waitingSpots"][0] = {-0.5, 0, 0};
