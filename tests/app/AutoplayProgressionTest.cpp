@@ -21,6 +21,12 @@ TEST(AutoplayProgressionTest, ThePlayerBuysTheCheapestPermanentUpgradesAndUsesIt
   engine::SaveStore& s = game.save();
   s.Set("EklentiKuruldu0", true);
   s.Set("CRYSTAL", 36);
+  // The office furniture, the other use of crystals, is all at its highest.
+  const auto& pieces = ShippedContent()->office.pieces;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    s.Set("EsyaAlinmis" + std::to_string(i), true);
+    s.Set("EsyaLevel" + std::to_string(i), pieces[i].maxLevel);
+  }
   for (const char* token :
        {"Token_2xEarningAdet", "Token_5xEarningAdet", "Token_ProccesAdet", "Token_TopluParaAdet"})
     s.Set(token, 1);

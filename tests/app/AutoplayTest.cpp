@@ -191,6 +191,13 @@ TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
   game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
   game.save().Set("EklentiKuruldu0", true);
   game.save().Set("CRYSTAL", 30);
+  // The permanent upgrades, the other use of crystals, are all at their highest.
+  for (const PermanentRow& row : ShippedContent()->progression.permanents) {
+    const std::string key = "Permanent" + row.name;
+    game.save().Set(key + "CRYSTALprice", row.startPrice);
+    game.save().Set(key + "level", static_cast<int>(row.maxPercent / row.percentPerLevel));
+    game.save().Set(key + "yuzde", static_cast<float>(row.maxPercent));
+  }
   game.LaunchToShop();
   lowestMoney = GM::Para;
   Autoplay player = Player(1.0 / 20);
