@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collection/ChestTally.h"
 #include "collection/item.h"
 #include "collection/itemler.h"
 #include "collection/kart.h"
@@ -46,5 +47,7 @@ std::string GameStateSummary() {
   // Rewards of adverts and purchases granted in this run.
   j["adverts"] = RewardAdsManager::rewardsGranted;
   j["purchases"] = inPurchase::purchasesGranted;
+  // Card and equipment chests opened in this run.
+  j["chestsOpened"] = ChestTally::openedThisRun;
   return j.dump();
 }

@@ -1,5 +1,7 @@
 #include "scenes/GameStatics.h"
 
+#include "collection/ChestKart.h"
+#include "collection/ChestTally.h"
 #include "collection/itemler.h"
 #include "collection/kartlar.h"
 #include "core/AracKiralamaController.h"
@@ -55,6 +57,8 @@ void ResetGameStatics() {
   // Collection.
   itemler::ResetStatics();
   kartlar::ResetStatics();
+  ChestKart::ResetStatics();
+  ChestTally::ResetStatics();
   // Live events.
   EventTimers::ResetStatics();
   ChallangeEventManager::ResetStatics();

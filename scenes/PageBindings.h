@@ -7,6 +7,8 @@
 #include "scenes/PageBinder.h"
 
 class CanvasJobs;
+class Chest;
+class ChestKart;
 class EventPage;
 class EventTimers;
 class GameManager;
@@ -63,6 +65,9 @@ struct PageTargets {
   Reklamlar* advertOffers = nullptr;
   ReklamGosterge* advertIcons = nullptr;
   KristalReklami* walkerPage = nullptr;
+  // The card-chest and equipment-chest pages, which the head-up display's chest buttons open.
+  ChestKart* cardChests = nullptr;
+  Chest* chests = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
