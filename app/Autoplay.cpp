@@ -112,6 +112,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
+  if (ChestTurn()) return;
   if (CollectionTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {
     VisitSettings();

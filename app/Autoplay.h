@@ -21,9 +21,10 @@
 // button. Once its first station stands it looks through the settings menu, switching each switch
 // off and on again. Whenever its collection allows, it opens the commander page from the bottom
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
-// slot and burn the slot's other pieces into it. Before it buys, it takes the advert offers that
-// are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts in
-// the market when the offers panel offers it.
+// slot and burn the slot's other pieces into it; before that it opens every card chest and
+// equipment chest it holds from the head-up display. Before it buys, it takes the advert offers
+// that are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts
+// in the market when the offers panel offers it.
 class Autoplay {
  public:
   struct Purchase {
@@ -81,6 +82,10 @@ class Autoplay {
   // Where a drag along `way` may start, nearest the middle of the screen.
   std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
 
+  // The chest pages (AutoplayChests.cpp): every chest held is opened; false when none is.
+  bool ChestTurn();
+  void OpenChests(const std::string& button, const std::string& page, const std::string& chest,
+                  const std::string& confirm, double betweenTaps);
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
   bool CollectionTurn();
   void LevelCards();
@@ -107,6 +112,8 @@ class Autoplay {
   // The collection as it stood after a turn on its pages that changed nothing: not tried again
   // while it stays so.
   std::string collectionTried_;
+  // The chest stocks as they stood after a turn on the chest pages that opened none.
+  std::string chestsTried_;
   bool settingsVisited_ = false;
   bool marketPurchases_ = false;
   int adverts_ = 0;

@@ -116,6 +116,8 @@ void ChestKart::OnEnable() {
   Resetle();
   ready = true;
   ilktiklama = false;
+  // A chest opened all at once may have been left by the close button with its confirm showing.
+  Show(_confirmPanel, false);
   if (_chest) _chest->Play(ChestModel::kClosed);
   const Lang& lang = Lang::Get();
   Write(_confirmText, lang.onayla());

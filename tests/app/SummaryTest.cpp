@@ -25,6 +25,7 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["customersServed"], 0);
   EXPECT_EQ(j["cards"], 0) << "no card owned";
   EXPECT_EQ(j["items"], 0) << "no equipment owned";
+  EXPECT_EQ(j["chestsOpened"], 0);
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.
