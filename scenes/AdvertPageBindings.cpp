@@ -98,4 +98,8 @@ void StandInAdvertPage(PageBinder& b, const PageTargets&) {
   CheckParts(b, engine::StandInAdvertService::kPageParts);
 }
 
+void StandInConsentPage(PageBinder& b, const PageTargets&) {
+  CheckParts(b, engine::StandInAdvertService::kConsentParts);
+}
+
 }  // namespace advert_pages

@@ -13,5 +13,6 @@ void KristalReklami(PageBinder& b, const PageTargets& t);
 // build themselves: only checked.
 void SandboxMarketPage(PageBinder& b, const PageTargets& t);
 void StandInAdvertPage(PageBinder& b, const PageTargets& t);
+void StandInConsentPage(PageBinder& b, const PageTargets& t);
 
 }  // namespace advert_pages

@@ -466,6 +466,7 @@ const std::vector<PageUse>& PageUses() {
       {"KristalReklami", S::Main, "PopupCanvas", &advert_pages::KristalReklami},
       {"SandboxMarket", S::Platform, nullptr, &advert_pages::SandboxMarketPage},
       {"StandInAdvert", S::Platform, nullptr, &advert_pages::StandInAdvertPage},
+      {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
   };
   return uses;
 }

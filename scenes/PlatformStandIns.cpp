@@ -11,6 +11,6 @@ void UseSandboxMarket(engine::RuntimeConfig& config, const GameContent& content,
 }
 
 void UseStandInAdverts(engine::RuntimeConfig& config, const GameContent& content) {
-  config.adverts =
-      std::make_unique<engine::StandInAdvertService>(&content.pages.Page("StandInAdvert"));
+  config.adverts = std::make_unique<engine::StandInAdvertService>(
+      &content.pages.Page("StandInAdvert"), &content.pages.Page("StandInConsent"));
 }

@@ -18,6 +18,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev locales
   # the window tests and the frame-time benchmark run the game on a virtual display
   xvfb xauth
+  # the document-database tests run the database's emulator, a Java program
+  default-jre-headless
 )
 
 SUDO=""
@@ -35,4 +37,13 @@ fi
 
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+# The document-database emulator comes from Google's apt repository, which a fresh machine does
+# not have enabled; this script adds no repository, it only says what is missing. `gcloud
+# emulators firestore start` runs the emulator from the SDK's platform folder.
+gcloud_bin="$(command -v gcloud || true)"
+if [ -z "$gcloud_bin" ] || [ ! -x "$(dirname "$(readlink -f "$gcloud_bin")")/../platform/cloud-firestore-emulator/cloud_firestore_emulator" ]; then
+  echo "missing: \`gcloud emulators firestore\` (the package google-cloud-cli-firestore-emulator," \
+    "from Google's apt repository); the document-database tests fail without it" >&2
 fi

@@ -78,9 +78,21 @@ std::unique_ptr<Transfer> Prepare(std::uint64_t id, const WebRequest& request,
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   // No "Expect: 100-continue": the body goes out at once instead of after a second's wait.
   t->headers = curl_slist_append(nullptr, "Expect:");
+  for (const HeaderField& h : request.headers)
+    t->headers = curl_slist_append(t->headers, (h.name + ": " + h.value).c_str());
+  if (request.sendsBody()) {
+    t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.bodyType).c_str());
+  }
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
-  if (request.method == WebRequest::Method::Post) {
+  // A PATCH goes out as a POST would, under its own method name.
+  if (request.method == WebRequest::Method::Patch) {
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PATCH");
+  }
+  if (request.sendsBody()) {
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  } else if (request.method != WebRequest::Method::Get) {
     if (request.sendsMultipart()) {
       t->mime = curl_mime_init(e);
       for (const FormField& f : request.fields) {

@@ -7,8 +7,9 @@ namespace engine {
 
 // Web requests for the game: Send starts one off the frame and gives a task that completes on
 // the main thread (a routine waits for it with `co_await`). The runtime calls Poll at the start
-// of every frame; finished requests complete there. An address that CheckWebAddress refuses is
-// never contacted: its task completes at once with the refusal as the transport error.
+// of every frame; finished requests complete there. An address that CheckWebAddress refuses, or a
+// header whose name or value could end its line, is never sent: its task completes at once with
+// the refusal as the transport error.
 class WebClient {
  public:
   virtual ~WebClient() = default;

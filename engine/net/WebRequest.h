@@ -14,6 +14,12 @@ struct FormField {
   std::string value;
 };
 
+// A header sent with a request, in addition to the transport's own.
+struct HeaderField {
+  std::string name;
+  std::string value;
+};
+
 // A file part of a multipart form.
 struct FilePart {
   std::string name;
@@ -22,16 +28,20 @@ struct FilePart {
   std::vector<std::uint8_t> bytes;
 };
 
-// What to send. A GET sends no body; a POST sends its fields url-encoded, or as a multipart form
+// What to send. A GET sends no body. A POST or PATCH with a `bodyType` sends `body` as it stands,
+// with that content type; otherwise a POST sends its fields url-encoded, or as a multipart form
 // (fields first, then the files) when `multipart` is set or it carries a file part.
 struct WebRequest {
-  enum class Method { Get, Post };
+  enum class Method { Get, Post, Patch };
 
   Method method = Method::Get;
   std::string url;
+  std::vector<HeaderField> headers;
   std::vector<FormField> fields;
   std::vector<FilePart> files;
   bool multipart = false;
+  std::string body;
+  std::string bodyType;
   double timeoutSeconds = 20;
   // A reply body longer than this ends the request with a transport error.
   std::size_t maxBodyBytes = 16 * 1024 * 1024;
@@ -57,7 +67,18 @@ struct WebRequest {
     return r;
   }
 
-  bool sendsMultipart() const { return multipart || !files.empty(); }
+  // A POST or PATCH of `body` as `contentType` ("application/json").
+  static WebRequest WithBody(Method method, std::string url, std::string contentType,
+                             std::string body, double timeoutSeconds = 20) {
+    WebRequest r = Get(std::move(url), timeoutSeconds);
+    r.method = method;
+    r.bodyType = std::move(contentType);
+    r.body = std::move(body);
+    return r;
+  }
+
+  bool sendsBody() const { return method != Method::Get && !bodyType.empty(); }
+  bool sendsMultipart() const { return !sendsBody() && (multipart || !files.empty()); }
 };
 
 // How a request ended. `error` holds the transport's description when no HTTP answer arrived

@@ -100,10 +100,20 @@ void FakeAdvertService::AnswerAgain(bool completed) {
 }
 
 void StandInAdvertService::ShowConsentForm(std::function<void()> closed) {
-  Log::Info(
-      "advert consent (stand-in): there is no advert network here, so no consent pop-up to show "
-      "and nothing to personalise");
-  if (closed) closed();
+  Log::Info("advert consent (stand-in): there is no advert network here and nothing to consent to");
+  if (!consentPage_) {
+    if (closed) closed();
+    return;
+  }
+  Handle<Object> root = ShowStandInPage(*consentPage_);
+  Object* button = root->Find("Form/CloseButton");
+  if (auto* b = button ? button->GetComponent<Button>() : nullptr) {
+    b->onClick.AddListener([root, closed] {
+      if (!root) return;
+      Runtime::Current().world().Destroy(root.get());
+      if (closed) closed();
+    });
+  }
 }
 
 }  // namespace engine

@@ -34,8 +34,9 @@ class AdvertService {
 // close button: counted down to the end it is completed, closed before that it is not. A
 // headless run nobody taps completes each video after its seconds. Without a page file it has
 // no video to show and answers false at once (logged). No advert is fetched or shown from
-// anywhere; nothing is tracked. There is no advert network's consent pop-up either: asking for
-// it writes that to the log and closes at once (no advert is personalised here).
+// anywhere; nothing is tracked. The consent pop-up is a page of its own too, saying that there is
+// no advert network to consent to; it closes on its button (without a page file: logged and
+// closed at once).
 class StandInAdvertService final : public AdvertService {
  public:
   // What the page file must hold.
@@ -43,9 +44,13 @@ class StandInAdvertService final : public AdvertService {
       {"Video/Countdown", "label"},
       {"Video/CloseButton", "button"},
   }};
+  static constexpr std::array<StandInPart, 1> kConsentParts = {{
+      {"Form/CloseButton", "button"},
+  }};
 
-  explicit StandInAdvertService(const PageFile* page, double seconds = 5)
-      : page_(page), seconds_(seconds) {}
+  explicit StandInAdvertService(const PageFile* page, const PageFile* consentPage = nullptr,
+                                double seconds = 5)
+      : page_(page), consentPage_(consentPage), seconds_(seconds) {}
   void Initialize() override { initialized_ = true; }
   bool initialized() const override { return initialized_; }
   void ShowRewardedVideo(Closed closed) override;
@@ -54,6 +59,7 @@ class StandInAdvertService final : public AdvertService {
 
  private:
   const PageFile* page_;
+  const PageFile* consentPage_;
   double seconds_;
   bool initialized_ = false;
   Handle<Object> shown_;

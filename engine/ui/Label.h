@@ -23,6 +23,9 @@ class Label : public Graphic {
   bool bold = false;
   bool richText = true;
   bool wrap = true;
+  // The smallest fraction of fontSize the text may be set at where, at fontSize, it would reach
+  // outside the label's box (1: always at fontSize).
+  float minScale = 1;
   Alignment alignment = Alignment::MiddleCenter;
   // The icons its <sprite=N> tags show, by N; empty: the game's shared inline sprites
   // (Icons::ForInlineSprite). A page whose texts number their icons their own way gives them.

@@ -95,9 +95,11 @@ void ReadLabelKeys(ContentNode& n, LabelDef& l) {
   l.align = ReadAlign(n, "align", l.align);
   l.rich = n.Bool("rich", l.rich);
   l.wrap = n.Bool("wrap", l.wrap);
+  l.minScale = n.Float("minScale", l.minScale);
   l.raycast = n.Bool("raycast", l.raycast);
   if (n.Has("sprites")) l.sprites = n.StringArray("sprites");
   n.Check(l.size > 0, "size", "must be above 0");
+  n.Check(l.minScale > 0 && l.minScale <= 1, "minScale", "must be above 0 and at most 1");
 }
 
 void ReadImageKeys(ContentNode& n, ImageDef& i) {
@@ -357,6 +359,7 @@ Object* Build(World& world, const PageElement& e, Object* parent) {
     l->alignment = e.label->align;
     l->richText = e.label->rich;
     l->wrap = e.label->wrap;
+    l->minScale = e.label->minScale;
     l->raycastTarget = e.label->raycast;
     l->inlineSprites = e.label->sprites;
   }

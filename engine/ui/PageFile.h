@@ -32,8 +32,8 @@ class World;
 //   "pos"       [x, y] from the anchors                                          ([0, 0])
 //   "size"      [w, h], added to the span between the anchors                    ([0, 0])
 //   "image"     {"style", "sprite", "color": "#RRGGBB[AA]", "raycast"}
-//   "label"     {"style", "text", "size", "color", "bold", "align", "rich", "wrap", "raycast",
-//                "sprites": [icon names its <sprite=N> tags show, by N]}
+//   "label"     {"style", "text", "size", "color", "bold", "align", "rich", "wrap", "minScale",
+//                "raycast", "sprites": [icon names its <sprite=N> tags show, by N]}
 //   "button"    {"interactable"}
 //   "slider"    {"min", "max", "value", "whole", "fill": child path}
 //   "scroll"    {"content": child path, "vertical", "horizontal", "contentHeight"}
@@ -47,8 +47,10 @@ class World;
 //   "children"  [elements, in sibling order]
 //
 // "align" is one of "upper-left", "upper-center", "upper-right", "middle-left", "center",
-// "middle-right", "lower-left", "lower-center", "lower-right". A "style" names an entry of the
-// shared styles file whose values the element's own keys override.
+// "middle-right", "lower-left", "lower-center", "lower-right". A label's "minScale" (above 0, at
+// most 1; 1 unless given) is the smallest fraction of its size the window may set its text at to
+// keep it inside its box. A "style" names an entry of the shared styles file whose values the
+// element's own keys override.
 
 struct ImageDef {
   std::string sprite;
@@ -64,6 +66,7 @@ struct LabelDef {
   Alignment align = Alignment::MiddleCenter;
   bool rich = true;
   bool wrap = true;
+  float minScale = 1;
   bool raycast = false;
   std::vector<std::string> sprites;  // empty: the shared inline sprites
 };

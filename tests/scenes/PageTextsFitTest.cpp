@@ -14,6 +14,10 @@
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
+#include "monetization/KristalReklami.h"
+#include "monetization/Reklamlar.h"
+#include "services/PrivacyPoliycStart.h"
+#include "services/RateUsPage.h"
 #include "tests/support/PageFit.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/VirtualDisplay.h"
@@ -65,6 +69,13 @@ class PageTextsFitTest : public ::testing::TestWithParam<int> {
   std::vector<std::string> overflows;
 };
 
+// The page object a page's component sits on, shown or not.
+template <class C>
+engine::Object* PageOf() {
+  C* c = engine::TheWorld().FindObjectOfType<C>(true);
+  return c ? c->gameObject() : nullptr;
+}
+
 TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
   const int language = GetParam();
   TestGame::Setup setup;
@@ -108,6 +119,12 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"events", [&] { pages->PageAc_Events(); }, [&] { return pages->EventsPage.get(); }},
       {"resources short", [&] { pages->KaynakAc(); }, [&] { return pages->KaynakYok.get(); }},
       {"update info", [] {}, [&] { return pages->Guncellemeinfo.get(); }},
+      {"commanders", [&] { pages->PageAc_Karts(); }, [&] { return pages->Karts.get(); }},
+      {"equipment", [] {}, [&] { return pages->Kiyafet.get(); }},
+      {"advert offers", [] {}, [] { return PageOf<Reklamlar>(); }},
+      {"crystal walker", [] {}, [] { return PageOf<KristalReklami>(); }},
+      {"rating", [] {}, [] { return PageOf<RateUsPage>(); }},
+      {"privacy notice", [] {}, [] { return PageOf<PrivacyPoliycStart>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

@@ -205,6 +205,27 @@ TEST(SettingsMenuTest, EachLinkOpensItsAddressAndRateUsRecordsTheRating) {
   EXPECT_EQ(game.save().Load<int>("Feedlendi"), 1);
 }
 
+// With the platform's stand-in, the consent pop-up is a page of its own that says there is no
+// advert network to consent to, covers the game and closes on its button.
+TEST(SettingsMenuTest, TheStandInConsentPopUpIsAPageThatClosesOnItsButton) {
+  TestGame::Setup setup;
+  setup.standInAdverts = true;
+  TestGame game(setup);
+  game.LaunchToShop();
+  OpenMenu(game);
+  ASSERT_TRUE(game.Tap("Menu/Help/Privacy"));
+  const std::string personalised = "Menu/PrivacyPanel/Window/Buttons/Personalised";
+  ASSERT_TRUE(game.Tap(personalised));
+  game.Advance(0.1);
+  engine::Object* form = engine::TheWorld().Find("StandInConsent");
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(game.TryTap(personalised).delivered) << "the pop-up covers the game";
+  ASSERT_TRUE(game.Tap("Form/CloseButton"));
+  game.Advance(0.1);
+  EXPECT_FALSE(engine::TheWorld().Find("StandInConsent"));
+  EXPECT_TRUE(game.Tap(personalised)) << "the panel is usable again";
+}
+
 TEST(SettingsMenuTest, ThePrivacyPanelShowsTheConsentPopUpOpensThePoliciesAndSavesAnAgreement) {
   TestGame::Setup setup;
   setup.settings.Set("links.privacy", "https://brellik.example/privacy");

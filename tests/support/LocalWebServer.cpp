@@ -184,6 +184,7 @@ void LocalWebServer::Serve(int fd) {
       std::string name = Lower(line.substr(0, colon));
       std::string value = line.substr(colon + 1);
       value.erase(0, value.find_first_not_of(' '));
+      request.headers[name] = value;
       if (name == "content-type") request.contentType = value;
       if (name == "content-length") contentLength = std::stoul(value);
       if (name == "transfer-encoding" && Lower(value) == "chunked") chunked = true;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,7 @@ class LocalWebServer {
     std::string path;
     std::string contentType;
     std::string body;
+    std::map<std::string, std::string> headers;  // by lower-case name
   };
   struct Reply {
     int status = 200;

@@ -14,6 +14,10 @@ int RoundPixels(std::int64_t fixed26_6) {
   return static_cast<int>((fixed26_6 + 32) >> 6);
 }
 
+int CeilPixels(std::int64_t fixed26_6) {
+  return static_cast<int>((fixed26_6 + 63) >> 6);
+}
+
 // Glyphs are drawn with light hinting, which snaps outlines vertically only, so their
 // horizontal shape and place are the ones the advances were measured with.
 constexpr FT_Int32 kDrawFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
@@ -41,6 +45,12 @@ GlyphRun ShapeGlyphs(const FontFace& face, const std::string& utf8, bool rightTo
         {info[i].codepoint, RoundPixels(pen + pos[i].x_offset), RoundPixels(pos[i].y_offset)});
     pen += pos[i].x_advance;
     run.pen.push_back(pen);
+    hb_glyph_extents_t ink;
+    if (hb_font_get_glyph_extents(face.shaper, info[i].codepoint, &ink) && ink.height != 0) {
+      const std::int64_t top = pos[i].y_offset + ink.y_bearing;
+      run.inkAbove = std::max(run.inkAbove, CeilPixels(top));
+      run.inkBelow = std::max(run.inkBelow, CeilPixels(-(top + ink.height)));
+    }
   }
   run.width = RoundPixels(pen);
   hb_buffer_destroy(buffer);

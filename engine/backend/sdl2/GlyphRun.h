@@ -24,6 +24,10 @@ struct GlyphRun {
   // The pen's travel in 26.6 fixed point before each glyph, and after the last one.
   std::vector<std::int64_t> pen;
   int width = 0;  // the pen's travel, rounded to pixels
+  // How far the glyphs' outlines reach above and below the baseline, in whole pixels rounded
+  // outwards (0 for a run without ink).
+  int inkAbove = 0;
+  int inkBelow = 0;
 };
 
 // `scriptTag` is an ISO 15924 tag ("Latn", "Cyrl", "Arab", "Hani").

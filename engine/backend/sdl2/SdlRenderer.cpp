@@ -335,13 +335,15 @@ const TextLayout& SdlRenderer::LayoutOf(const Label& label, float width, float h
                                         float scale) {
   LabelLayout& l = layouts_[&label];
   const bool same = l.lastUsed != 0 && l.text == label.text && l.fontSize == label.fontSize &&
-                    l.scale == scale && l.width == width && l.height == height &&
-                    l.bold == label.bold && l.richText == label.richText && l.wrap == label.wrap &&
-                    l.alignment == static_cast<int>(label.alignment) && l.r == label.color.r &&
-                    l.g == label.color.g && l.b == label.color.b && l.a == label.color.a;
+                    l.minScale == label.minScale && l.scale == scale && l.width == width &&
+                    l.height == height && l.bold == label.bold && l.richText == label.richText &&
+                    l.wrap == label.wrap && l.alignment == static_cast<int>(label.alignment) &&
+                    l.r == label.color.r && l.g == label.color.g && l.b == label.color.b &&
+                    l.a == label.color.a;
   if (!same) {
     l.text = label.text;
     l.fontSize = label.fontSize;
+    l.minScale = label.minScale;
     l.scale = scale;
     l.width = width;
     l.height = height;
@@ -353,8 +355,8 @@ const TextLayout& SdlRenderer::LayoutOf(const Label& label, float width, float h
     l.g = label.color.g;
     l.b = label.color.b;
     l.a = label.color.a;
-    l.layout =
-        LayOutText(label.runs(), scale, {0, 0, width, height}, label.alignment, label.wrap, fonts_);
+    l.layout = FitText(label.runs(), scale, {0, 0, width, height}, label.alignment, label.wrap,
+                       label.minScale, fonts_);
   }
   l.lastUsed = frame_;
   return l.layout;

@@ -77,7 +77,7 @@ class SdlRenderer {
   };
   struct LabelLayout {
     std::string text;
-    float fontSize = 0, scale = 0, width = 0, height = 0;
+    float fontSize = 0, minScale = 1, scale = 0, width = 0, height = 0;
     bool bold = false, richText = true, wrap = true;
     int alignment = 0;
     float r = 0, g = 0, b = 0, a = 0;

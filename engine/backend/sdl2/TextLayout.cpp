@@ -326,9 +326,14 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, const Rect&
         p.scriptTag = ScriptTag(s.script, s.text);
         p.glyphs = Shape(fonts, run, scale, s.script, p.rightToLeft, s.text);
         width = static_cast<float>(p.glyphs.width);
-        const FontFace* face = fonts.Get(s.script, run.bold, p.pixelSize);
-        ascent = face ? static_cast<float>(face->ascent) : p.pixelSize;
-        descent = face ? static_cast<float>(face->descent) : 0;
+        // Text of every script stands on the Latin face's line, which grows only where the
+        // glyphs' own ink reaches beyond it: the Arabic-script and Chinese faces declare lines
+        // far taller than most of their words use (Nastaliq's twice the height of a plain
+        // Urdu word), and a page sized for one line holds such a word as it holds a Latin one.
+        const FontFace* latin = fonts.Get(FontScript::Latin, run.bold, p.pixelSize);
+        ascent =
+            static_cast<float>(std::max(latin ? latin->ascent : p.pixelSize, p.glyphs.inkAbove));
+        descent = static_cast<float>(std::max(latin ? latin->descent : 0, p.glyphs.inkBelow));
         for (char32_t c : s.text) {
           if (!fonts.Provides(s.script, c)) ++p.missingGlyphs;
         }
@@ -374,6 +379,32 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, const Rect&
   }
   out.lines = static_cast<int>(laid.size());
   return out;
+}
+
+bool Holds(const Rect& rect, const TextLayout& layout) {
+  constexpr float kSlack = 0.5f;  // pieces sit at fractions of a pixel, drawn at whole ones
+  return std::all_of(layout.pieces.begin(), layout.pieces.end(), [&](const TextPiece& p) {
+    return p.rect.x >= rect.x - kSlack && p.rect.y >= rect.y - kSlack &&
+           p.rect.xMax() <= rect.xMax() + kSlack && p.rect.yMax() <= rect.yMax() + kSlack;
+  });
+}
+
+TextLayout FitText(const std::vector<TextRun>& runs, float scale, const Rect& rect,
+                   Alignment alignment, bool wrap, float minScale, FontLibrary& fonts) {
+  TextLayout layout = LayOutText(runs, scale, rect, alignment, wrap, fonts);
+  if (minScale >= 1 || Holds(rect, layout)) return layout;
+  // Steps of one pixel of the largest run, the one whose size the eye reads as the text's.
+  float largest = 0;
+  for (const TextRun& r : runs)
+    largest = std::max(largest, r.size * scale);
+  const int pixels = static_cast<int>(std::lround(largest));
+  const int smallest = static_cast<int>(std::ceil(largest * minScale - 0.01f));
+  for (int p = pixels - 1; p >= std::max(1, smallest); --p) {
+    layout =
+        LayOutText(runs, scale * static_cast<float>(p) / largest, rect, alignment, wrap, fonts);
+    if (Holds(rect, layout)) break;
+  }
+  return layout;
 }
 
 }  // namespace engine

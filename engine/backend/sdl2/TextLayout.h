@@ -47,6 +47,14 @@ struct TextLayout {
 TextLayout LayOutText(const std::vector<TextRun>& runs, float scale, const Rect& rect,
                       Alignment alignment, bool wrap, FontLibrary& fonts);
 
+// Lays the runs out as LayOutText does and, when the text reaches outside `rect` at their sizes,
+// again a pixel smaller at a time, down to `minScale` of their sizes, until it fits: the layout
+// at the largest such size that stays inside `rect`, or at the smallest when none does.
+TextLayout FitText(const std::vector<TextRun>& runs, float scale, const Rect& rect,
+                   Alignment alignment, bool wrap, float minScale, FontLibrary& fonts);
+// Whether every piece of the layout lies inside `rect` (within half a pixel).
+bool Holds(const Rect& rect, const TextLayout& layout);
+
 // UTF-8 to code points and back; malformed bytes read as U+FFFD.
 std::u32string DecodeUtf8(const std::string& text);
 std::string EncodeUtf8(const std::u32string& text);

@@ -127,4 +127,102 @@ TEST(Utf8, DecodesAndEncodesAndReplacesMalformedBytes) {
   EXPECT_EQ(engine::DecodeUtf8("\xE4\xB8x"), U"\uFFFD\uFFFDx");
 }
 
+// Text of every script stands on the Latin face's line: the Nastaliq and Chinese faces declare
+// far taller lines than their words use, and a line grows past the Latin one only as far as its
+// glyphs' ink reaches.
+TEST_F(TextLayoutTest, EveryScriptStandsOnTheLatinLineAndGrowsOnlyForItsInk) {
+  const auto latin = Lay("Menu", 2000);
+  ASSERT_EQ(latin.pieces.size(), 1u);
+  const engine::Rect line = latin.pieces[0].rect;
+  struct Case {
+    const char* text;
+    FontScript script;
+    bool inkReachesFurther;
+  };
+  const Case cases[] = {
+      {"مینو", FontScript::Arabic, false},  // "menu": flat letters
+      {"菜单", FontScript::Han, false},     // "menu"
+      {"Équipement", FontScript::Latin, false},
+      {"کیشیئر", FontScript::Arabic, true},  // "cashier": its kaf and stacked letters rise high
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto layout = Lay(c.text, 2000);
+    ASSERT_EQ(layout.pieces.size(), 1u);
+    const engine::TextPiece& p = layout.pieces[0];
+    EXPECT_EQ(p.script, c.script);
+    EXPECT_GE(p.rect.yMax(), p.baseline + p.glyphs.inkAbove) << "ink above the line";
+    EXPECT_LE(p.rect.y, p.baseline - p.glyphs.inkBelow) << "ink below the line";
+    if (c.inkReachesFurther) {
+      EXPECT_GT(p.rect.height, line.height);
+      EXPECT_EQ(p.rect.yMax(), p.baseline + p.glyphs.inkAbove);
+    } else {
+      EXPECT_FLOAT_EQ(p.rect.height, line.height);
+      EXPECT_FLOAT_EQ(p.rect.yMax() - p.baseline, line.yMax() - latin.pieces[0].baseline);
+    }
+  }
+}
+
+// A label that may be set smaller takes the largest size, a pixel at a time, at which its text
+// stays inside its box, and never goes below its floor.
+TEST_F(TextLayoutTest, TextTooBigForItsBoxIsSetAtTheLargestSizeThatFitsDownToItsFloor) {
+  auto natural = [&](const std::string& text) { return Lay(text, 10000, false).pieces[0].rect; };
+  const engine::Rect commander = natural("Commander"), cashier = natural("کیشیئر");
+  struct Case {
+    const char* what;
+    std::string text;
+    engine::Rect box;
+    float minScale;
+    bool fits;
+    int atMost, atLeast;  // pixel sizes
+  };
+  const Case cases[] = {
+      {"fits as it is",
+       "Commander",
+       {0, 0, commander.width + 2, commander.height + 2},
+       0.5f,
+       true,
+       30,
+       30},
+      {"too wide", "Commander", {0, 0, commander.width * 0.8f, 200}, 0.5f, true, 29, 22},
+      {"too wide, never smaller",
+       "Commander",
+       {0, 0, commander.width * 0.8f, 200},
+       1,
+       false,
+       30,
+       30},
+      {"too wide even at the floor",
+       "Commander",
+       {0, 0, commander.width * 0.3f, 200},
+       0.5f,
+       false,
+       15,
+       15},
+      {"Nastaliq in a box of one Latin line",
+       "کیشیئر",
+       {0, 0, cashier.width * 2, 41},
+       0.5f,
+       true,
+       29,
+       15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<TextRun> runs{{c.text, engine::Color::White(), 30, false, -1}};
+    const auto layout =
+        engine::FitText(runs, 1, c.box, engine::Alignment::MiddleCenter, false, c.minScale, fonts);
+    ASSERT_EQ(layout.pieces.size(), 1u);
+    const int size = layout.pieces[0].pixelSize;
+    EXPECT_EQ(engine::Holds(c.box, layout), c.fits);
+    EXPECT_LE(size, c.atMost);
+    EXPECT_GE(size, c.atLeast);
+    if (c.fits && size < 30) {  // one pixel more would not have fitted
+      const auto larger = engine::LayOutText(runs, (size + 1) / 30.f, c.box,
+                                             engine::Alignment::MiddleCenter, false, fonts);
+      EXPECT_FALSE(engine::Holds(c.box, larger)) << "set at " << size << " px";
+    }
+  }
+}
+
 }  // namespace

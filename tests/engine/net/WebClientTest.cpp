@@ -122,6 +122,46 @@ TEST(WebClientTest, AnErrorStatusComesBackWithItsBodyAndNoTransportError) {
   }
 }
 
+TEST(WebClientTest, SendsABodyAsItStandsWithItsTypeMethodAndHeaders) {
+  struct Case {
+    WebRequest::Method method;
+    const char* name;
+  };
+  for (const Case& c : {Case{WebRequest::Method::Post, "POST"},
+                        Case{WebRequest::Method::Patch, "PATCH"}}) {
+    RecordingServer s;
+    WebRequest request = WebRequest::WithBody(c.method, s.server.Url("/doc?mask=a"),
+                                              "application/json", R"({"a":"x&y=z"})");
+    request.headers = {{"Authorization", "Bearer abc.def."}, {"X-Empty-Not", "1"}};
+    CurlWebClient client;
+    auto response = Await(client, client.Send(request));
+    EXPECT_EQ(response.error, "") << c.name;
+    EXPECT_EQ(s.last.method, c.name);
+    EXPECT_EQ(s.last.path, "/doc?mask=a");
+    EXPECT_EQ(s.last.contentType, "application/json");
+    EXPECT_EQ(s.last.body, R"({"a":"x&y=z"})");
+    EXPECT_EQ(s.last.headers["authorization"], "Bearer abc.def.");
+    EXPECT_EQ(s.last.headers["x-empty-not"], "1");
+  }
+}
+
+TEST(WebClientTest, AHeaderThatCouldEndItsLineIsNeverSent) {
+  for (const engine::HeaderField& h : {engine::HeaderField{"Authorization", "a\r\nX-Admin: 1"},
+                                       engine::HeaderField{"X-Bad\nName", "1"},
+                                       engine::HeaderField{"Host: other", "1"},
+                                       engine::HeaderField{"", "1"}}) {
+    RecordingServer s;
+    WebRequest request = WebRequest::Get(s.server.Url());
+    request.headers = {h};
+    CurlWebClient client;
+    auto task = client.Send(request);
+    ASSERT_TRUE(task.done()) << h.name;
+    EXPECT_EQ(task.result().status, 0);
+    EXPECT_NE(task.result().error.find("header"), std::string::npos) << task.result().error;
+    EXPECT_EQ(s.requests, 0);
+  }
+}
+
 TEST(WebClientTest, ASlowServerEndsInATimeOut) {
   RecordingServer s;
   s.reply.delaySeconds = 5;

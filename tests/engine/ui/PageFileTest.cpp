@@ -32,6 +32,7 @@ TEST(PageSpecTest, BuildsThePageWithItsPartsAndLayout) {
   EXPECT_FLOAT_EQ(title->fontSize, 48);  // the element overrides its style
   EXPECT_TRUE(title->bold);              // and keeps what it does not override
   EXPECT_EQ(title->alignment, engine::Alignment::UpperCenter);
+  EXPECT_FLOAT_EQ(title->minScale, 0.6f);
   EXPECT_EQ(root->Find("Panel")->GetComponent<engine::Image>()->sprite, "panel_dark");
 
   // The panel is 800 x 600 in the middle of the screen; the title spans it less 20 each side.
@@ -68,6 +69,8 @@ TEST(PageSpecTest, FaultsAreReportedWithFileAndIdPath) {
       {"unknown-key.json", "unknown-key.json: Page/Title.label.colour: is not a known key"},
       {"bad-anchor.json", "bad-anchor.json: Page/Bar.anchor: names no anchor preset \"middle\""},
       {"unknown-style.json", "unknown-style.json: Page/Box.image.style: names no style \"shiny\""},
+      {"bad-min-scale.json",
+       "bad-min-scale.json: Page/Title.label.minScale: must be above 0 and at most 1"},
       {"scroll-without-content.json",
        "scroll-without-content.json: Page/List.scroll.content: names no element \"Rows\""},
   };
