@@ -114,10 +114,7 @@ void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (ChestTurn()) return;
   if (CollectionTurn()) return;
-  if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {
-    VisitSettings();
-    return;
-  }
+  if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });

@@ -61,11 +61,14 @@ class Autoplay {
   bool Frame();
   bool Wait(double seconds);
   bool WaitFor(const std::function<bool()>& done, double timeoutSeconds);
+  // On screen and not covered (the loading cover lies over everything while the shop boots).
+  bool Reachable(const std::string& id) const;
 
   void Turn();
   // Answers a notice or prompt that is up; false when none is.
   bool AnswerPrompts();
-  void VisitSettings();
+  // Looks through the settings menu; false while its button cannot be reached.
+  bool VisitSettings();
   bool TapAndWait(const std::string& id, double seconds);
   bool OnPage(const autoplay::PageDoor& door) const;
   bool Open(const autoplay::PageDoor& door);
@@ -84,6 +87,7 @@ class Autoplay {
 
   // The chest pages (AutoplayChests.cpp): every chest held is opened; false when none is.
   bool ChestTurn();
+  bool ChestButtonReachable() const;
   void OpenChests(const std::string& button, const std::string& page, const std::string& chest,
                   const std::string& confirm, double betweenTaps);
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.

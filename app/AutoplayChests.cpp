@@ -42,6 +42,8 @@ bool Autoplay::ChestTurn() {
   const std::string before = Stocks();
   if (before.empty() || before == chestsTried_) return false;
   CloseOpenPage();
+  // While the shop boots no chest button can be reached: nothing is tried yet.
+  if (!ChestButtonReachable()) return false;
   for (int kind = 0; kind < 4; ++kind) {
     if (GameManager::KartChest[static_cast<std::size_t>(kind)] > 0)
       OpenChests(kCardChestButtons[kind], kCardPage, "/Chest", "/Confirm/Button", kBetweenCardTaps);
@@ -55,6 +57,17 @@ bool Autoplay::ChestTurn() {
   // Chests that could not be opened are not tried again while the stocks stay so.
   chestsTried_ = Stocks() == before ? before : std::string();
   return true;
+}
+
+// Whether the head-up display's button of a chest held takes taps.
+bool Autoplay::ChestButtonReachable() const {
+  for (int kind = 0; kind < 4; ++kind) {
+    if (GameManager::KartChest[static_cast<std::size_t>(kind)] > 0 &&
+        Reachable(kCardChestButtons[kind]))
+      return true;
+  }
+  return (GameManager::Chest_Normal > 0 && Reachable("Chests/ChestNormal")) ||
+         (GameManager::Chest_Golden > 0 && Reachable("Chests/ChestGolden"));
 }
 
 // Opens the page from its chest button and every chest of the kind, one tap after the other and

@@ -25,15 +25,14 @@ bool Shown(const char* id) {
   return Ui::FindItem(id) != nullptr;
 }
 
-// On screen and not covered (the loading cover lies over everything while the shop boots).
-bool Reachable(engine::World& world, const char* id) {
+}  // namespace
+
+bool Autoplay::Reachable(const std::string& id) const {
   const engine::InteractiveItem* item = Ui::FindItem(id);
   if (!item || !item->interactable) return false;
-  const auto hit = Ui::HitTest(world, item->rect.center());
+  const auto hit = Ui::HitTest(world_, item->rect.center());
   return hit && hit->button == item->button;
 }
-
-}  // namespace
 
 bool Autoplay::TapAndWait(const std::string& id, double seconds) {
   if (!driver_.TapItem(id).delivered) {
@@ -44,11 +43,11 @@ bool Autoplay::TapAndWait(const std::string& id, double seconds) {
 }
 
 bool Autoplay::AnswerPrompts() {
-  if (Reachable(world_, kPrivacyAccept)) {
+  if (Reachable(kPrivacyAccept)) {
     if (TapAndWait(kPrivacyAccept, 0)) WaitFor([] { return !Shown(kPrivacyAccept); }, kAnswer);
     return true;
   }
-  if (Reachable(world_, kRateButton)) {
+  if (Reachable(kRateButton)) {
     // Rating asks for the in-app review; where none is granted the market page opens instead and
     // the page stays up until it is closed.
     open_ = {};
@@ -58,21 +57,24 @@ bool Autoplay::AnswerPrompts() {
       TapAndWait(kRateClose, kAfterClose);
     return true;
   }
-  if (Reachable(world_, kReviewButton)) {
+  if (Reachable(kReviewButton)) {
     TapAndWait(kReviewButton, kAfterClose);
     return true;
   }
   return false;
 }
 
-void Autoplay::VisitSettings() {
-  settingsVisited_ = true;
+bool Autoplay::VisitSettings() {
   CloseOpenPage();
-  if (!TapAndWait(kMenuButton, 0)) return;
-  if (!WaitFor([] { return Shown(kMenuClose); }, 1) || !Wait(kPageOpening)) return;
+  // While the shop boots the menu button lies under the loading cover: the visit waits.
+  if (!Reachable(kMenuButton)) return false;
+  settingsVisited_ = true;
+  if (!TapAndWait(kMenuButton, 0)) return true;
+  if (!WaitFor([] { return Shown(kMenuClose); }, 1) || !Wait(kPageOpening)) return true;
   for (const char* id : kSwitches) {
     for (int flip = 0; flip < 2; ++flip)
-      if (!TapAndWait(id, kBetweenSwitches)) return;
+      if (!TapAndWait(id, kBetweenSwitches)) return true;
   }
   TapAndWait(kMenuClose, kAfterClose);
+  return true;
 }

@@ -200,9 +200,11 @@ TEST_P(AutoplayChestTest, ThePlayerOpensEveryChestItHolds) {
   s.Set("KartChest3", 1);
   s.Set("ChestNormal", 2);
   s.Set("ChestGolden", 1);
-  game.LaunchToShop();
+  // The player starts as the shop boots, as the headless runner does: the chests held from the
+  // start wait until their buttons can be tapped.
+  game.Launch();
   Autoplay player = Player();
-  player.Play(40);
+  player.Play(45);
   EXPECT_EQ(GM::KartChest, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(GM::Chest_Normal, 0);
   EXPECT_EQ(GM::Chest_Golden, 0);
