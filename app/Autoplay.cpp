@@ -111,12 +111,10 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (ProgressionTurn()) return;
+  if (ChestTurn()) return;
   if (CollectionTurn()) return;
   if (OperationTurn()) return;
-  if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty()) {
-    VisitSettings();
-    return;
-  }
+  if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);

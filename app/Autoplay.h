@@ -27,9 +27,10 @@ bool Reachable(engine::World& world, const char* id);
 // button. Once its first station stands it looks through the settings menu, switching each switch
 // off and on again. Whenever its collection allows, it opens the commander page from the bottom
 // bar and levels every card it can afford, and the equipment page to wear the best piece of each
-// slot and burn the slot's other pieces into it. Before it buys, it takes the advert offers that
-// are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts in
-// the market when the offers panel offers it. Whenever it owns cards, it seats its best cards in
+// slot and burn the slot's other pieces into it; before that it opens every card chest and
+// equipment chest it holds from the head-up display. Before it buys, it takes the advert offers
+// that are out (it watches their adverts to the end), and with `marketPurchases` it removes adverts
+// in the market when the offers panel offers it. Whenever it owns cards, it seats its best cards in
 // the operation area's squad, and fights a PvE battle there whenever the base allows it (a
 // commander in the first seat, the four dig slots filled, no cooldown); after a lost battle the
 // same squad tries again only some minutes later. When the offline-earnings panel shows it collects
@@ -80,7 +81,8 @@ class Autoplay {
   void Turn();
   // Answers a notice or prompt that is up; false when none is.
   bool AnswerPrompts();
-  void VisitSettings();
+  // Looks through the settings menu; false while its button cannot be reached.
+  bool VisitSettings();
   bool TapAndWait(const std::string& id, double seconds);
   bool OnPage(const autoplay::PageDoor& door) const;
   bool Open(const autoplay::PageDoor& door);
@@ -109,6 +111,11 @@ class Autoplay {
   bool OrdersTurn();
   bool OfficeTurn();
 
+  // The chest pages (AutoplayChests.cpp): every chest held is opened; false when none is.
+  bool ChestTurn();
+  bool ChestButtonReachable() const;
+  void OpenChests(const std::string& button, const std::string& page, const std::string& chest,
+                  const std::string& confirm, double betweenTaps);
   // The collection's pages (AutoplayCollection.cpp); false when there was nothing to do.
   bool CollectionTurn();
   void LevelCards();
@@ -142,6 +149,8 @@ class Autoplay {
   // The collection as it stood after a turn on its pages that changed nothing: not tried again
   // while it stays so.
   std::string collectionTried_;
+  // The chest stocks as they stood after a turn on the chest pages that opened none.
+  std::string chestsTried_;
   bool settingsVisited_ = false;
   // The crystals held when the permanent upgrades were last looked at with none affordable.
   int permanentsTriedWith_ = -1;

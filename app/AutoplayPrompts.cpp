@@ -64,14 +64,17 @@ bool Autoplay::AnswerPrompts() {
   return false;
 }
 
-void Autoplay::VisitSettings() {
-  settingsVisited_ = true;
+bool Autoplay::VisitSettings() {
   CloseOpenPage();
-  if (!TapAndWait(kMenuButton, 0)) return;
-  if (!WaitFor([] { return Shown(kMenuClose); }, 1) || !Wait(kPageOpening)) return;
+  // While the shop boots the menu button lies under the loading cover: the visit waits.
+  if (!autoplay::Reachable(world_, kMenuButton)) return false;
+  settingsVisited_ = true;
+  if (!TapAndWait(kMenuButton, 0)) return true;
+  if (!WaitFor([] { return Shown(kMenuClose); }, 1) || !Wait(kPageOpening)) return true;
   for (const char* id : kSwitches) {
     for (int flip = 0; flip < 2; ++flip)
-      if (!TapAndWait(id, kBetweenSwitches)) return;
+      if (!TapAndWait(id, kBetweenSwitches)) return true;
   }
   TapAndWait(kMenuClose, kAfterClose);
+  return true;
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collection/ChestTally.h"
 #include "collection/item.h"
 #include "collection/itemler.h"
 #include "collection/kart.h"
@@ -73,5 +74,7 @@ std::string GameStateSummary() {
     }
   }
   j["office"] = office;
+  // Card and equipment chests opened in this run.
+  j["chestsOpened"] = ChestTally::openedThisRun;
   return j.dump();
 }

@@ -1,5 +1,7 @@
 #include "collection/itemUi.h"
 
+#include <algorithm>
+
 #include "collection/KiyafetlerGenelUi.h"
 #include "collection/item.h"
 #include "collection/itemlerContent.h"
@@ -40,9 +42,11 @@ void itemUi::Fill(const item& piece) {
   if (_level) _level->text = std::to_string(piece.Level);
   if (_kalite) _kalite->text = piece._kaliteLang;
   if (_icon) _icon->sprite = piece._icon;
-  if (_frame && _content) {
-    const engine::ImageDef& frame =
-        _content->_itemTypeimages[static_cast<std::size_t>(piece.KaliteSiralamasi)];
+  const auto* frames =
+      _content ? &_content->_itemTypeimages : (chesttenmiCikti ? &_chestFrames : nullptr);
+  if (_frame && frames) {
+    const engine::ImageDef& frame = (*frames)[static_cast<std::size_t>(
+        std::clamp(piece.KaliteSiralamasi, 0, item_formulas::kQualities - 1))];
     _frame->sprite = frame.sprite;
     _frame->color = frame.color;
   }

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "collection/ItemFormulas.h"
 #include "engine/Engine.h"
+#include "engine/ui/PageFile.h"
 
 class item;
 class itemlerContent;
@@ -29,6 +31,8 @@ class itemUi : public engine::Component {
   // The reveal badges: [0] new, [1] plus one.
   std::array<engine::Handle<engine::Label>, 2> _chesttenseMalzemeler;
   engine::Handle<engine::Object> _legendParticle;
+  // A reveal tile belongs to no list: its own frames by quality.
+  std::array<engine::ImageDef, item_formulas::kQualities> _chestFrames{};
   engine::Handle<engine::Label> _level, _kalite;
   engine::Handle<engine::Image> _icon, _frame;
 

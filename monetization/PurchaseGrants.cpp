@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "collection/kart.h"
+#include "collection/kartlar.h"
 #include "core/GameManager.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
@@ -134,15 +136,20 @@ void Tickets() {
   SaveFile().Set("OperasyonBileti", GM::OperasyonBileti());
 }
 
-// The exclusive card goes to the card of that number; bought before the conquest page has named
-// it, the copies are owed until it does.
+kart* CardNumbered(int number) {
+  for (const engine::Handle<kart>& card : kartlar::Tumkartlar)
+    if (card && card->kartNum == number) return card.get();
+  return nullptr;
+}
+
+// The exclusive card gets its two copies as the card of that number; bought before the conquest
+// page has named it, the copies are owed until it does.
 void Conquest() {
   Add(ConquestEvent::ConquestMedal, 800, "ConquestMedal");
   Add(GM::Mcoin, 1000, "Mcoin");
   Add(GM::LootHakki, 80, "LootHakki");
-  if (ConquestEvent::EventKartNumarasi >= 0) {
-    const std::string key = "KartSayisi" + std::to_string(ConquestEvent::EventKartNumarasi);
-    SaveFile().Set(key, SaveFile().Load(key, 0) + 2);
+  if (kart* card = CardNumbered(ConquestEvent::EventKartNumarasi)) {
+    card->kartChestlendiXli(2);
   } else {
     Add(ConquestEvent::BekleyenPaketKarti, 2, "ConquestPaketKartBekleyen");
   }

@@ -1,5 +1,6 @@
 #include "scenes/CardContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string_view>
@@ -103,6 +104,19 @@ std::optional<CardContent> LoadCardContent(const std::filesystem::path& dir,
       root.Error("operationLevelCaps", "must not fall as the card level rises");
   }
 
+  std::vector<ContentNode> pictures = root.Array("chestPictures");
+  if (pictures.size() != out.chestPictures.size())
+    root.Error("chestPictures", "must list 4 pairs of pictures, one for each card-chest kind");
+  for (std::size_t k = 0; k < pictures.size() && k < out.chestPictures.size(); ++k) {
+    const auto& raw = pictures[k].raw();
+    if (raw.is_array() && raw.size() == 2 && raw[0].is_string() && raw[1].is_string()) {
+      out.chestPictures[k] = {raw[0].get<std::string>(), raw[1].get<std::string>()};
+    } else {
+      pictures[k].Error("must be two icons: the chest closed and open");
+    }
+  }
+  const std::string tutorialCard = root.String("tutorialCard");
+
   std::vector<ContentNode> cards = root.Array("cards");
   if (cards.empty()) root.Error("cards", "must list at least one card");
   std::set<std::string> names;
@@ -111,6 +125,16 @@ std::optional<CardContent> LoadCardContent(const std::filesystem::path& dir,
     if (!names.insert(out.cards.back().name).second)
       node.Error("name", "repeats the card \"" + out.cards.back().name + "\"");
   }
+
+  // The tutorial's card is a card of the collection that a card chest could give.
+  const auto tutorial = std::find_if(out.cards.begin(), out.cards.end(),
+                                     [&](const CardInfo& c) { return c.name == tutorialCard; });
+  if (tutorial == out.cards.end())
+    root.Error("tutorialCard", "names no card \"" + tutorialCard + "\"");
+  else if (tutorial->rarity == kart::Kalite::eventer)
+    root.Error("tutorialCard", "must not be an event card");
+  else
+    out.tutorialCard = static_cast<int>(tutorial - out.cards.begin());
 
   // A card that shortens a time acts as 2 - m = 1 - (the sum of its kind's steps x levels): the
   // kind's cards, every one at the top level, must leave a tenth of the time.
@@ -139,6 +163,11 @@ void CheckCards(const CardContent& cards, const LookContent& looks, int ages,
     icon(cards.bonusIcons[i], "bonusIcons[" + std::to_string(i) + "]");
   for (std::size_t i = 0; i < cards.cardBacks.size(); ++i)
     icon(cards.cardBacks[i].sprite, "cardBacks[" + std::to_string(i) + "].sprite");
+  for (std::size_t k = 0; k < cards.chestPictures.size(); ++k) {
+    for (std::size_t i = 0; i < 2; ++i)
+      icon(cards.chestPictures[k][i],
+           "chestPictures[" + std::to_string(k) + "][" + std::to_string(i) + "]");
+  }
   for (std::size_t i = 0; i < cards.cards.size(); ++i) {
     const CardInfo& c = cards.cards[i];
     const std::string at = "cards[" + std::to_string(i) + "]";

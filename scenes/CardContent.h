@@ -29,6 +29,8 @@ struct CardInfo {
 // (append, never reorder), and what the collection and its page share:
 //   {"bonusIcons": [12 icons, by bonus kind], "cardBacks": [4 images, by rarity],
 //    "chestWeights": [4 rows of 4 weights, by card-chest kind], "operationLevelCaps": [11],
+//    "chestPictures": [4 pairs of icons, closed and open, by card-chest kind],
+//    "tutorialCard": the name of the card the tutorial's first chest gives,
 //    "cards": [{"name", "rarity", "bonus", "step", "firstAge", "hp", "str", "stun", "combo",
 //               "regen", "portrait", "lockedPortrait"}]}
 struct CardContent {
@@ -37,6 +39,10 @@ struct CardContent {
   std::array<std::array<float, 4>, card_formulas::kChestKinds> chestWeights{};
   // By card level 0 to 10, the highest operation level the commander page lets a card reach.
   std::vector<int> operationLevelCaps;
+  // The card-chest page's pictures of each kind of chest: closed, open.
+  std::array<std::array<std::string, 2>, card_formulas::kChestKinds> chestPictures{};
+  // The card the tutorial's first card chest gives (its index in `cards`).
+  int tutorialCard = 0;
   std::vector<CardInfo> cards;
 };
 
@@ -46,7 +52,7 @@ std::optional<CardContent> LoadCardContent(const std::filesystem::path& contentD
                                            engine::ContentErrors& errors);
 
 struct LookContent;
-// Every icon the cards name exists; every first age is one of the `ages`; and in every age each
-// rarity a card chest's weights can draw has a card.
+// Every icon the cards and the card chests name exists; every first age is one of the `ages`; and
+// in every age each rarity a card chest's weights can draw has a card.
 void CheckCards(const CardContent& cards, const LookContent& looks, int ages,
                 engine::ContentErrors& errors);

@@ -1,5 +1,7 @@
 #include "scenes/GameStatics.h"
 
+#include "collection/ChestKart.h"
+#include "collection/ChestTally.h"
 #include "collection/itemler.h"
 #include "collection/kartlar.h"
 #include "core/AracKiralamaController.h"
@@ -67,6 +69,8 @@ void ResetGameStatics() {
   BalikTut::ResetStatics();
   FishingScene::ResetStatics();
   OperasyonCharacters::ResetStatics();
+  ChestKart::ResetStatics();
+  ChestTally::ResetStatics();
   // Live events.
   EventTimers::ResetStatics();
   ChallangeEventManager::ResetStatics();

@@ -1,6 +1,8 @@
 #include <map>
 #include <string>
 
+#include "collection/Chest.h"
+#include "collection/ChestKart.h"
 #include "collection/kartlar.h"
 #include "core/BuyukParticle.h"
 #include "core/CameraHandler.h"
@@ -142,6 +144,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.rewards->_2xkazanc = t.advertBoost;
   t.advertOffers->_powerup = t.powerups;
   t.offline->_rate = rater;
+  t.cardChests = built.at("ChestKart")->AddComponent<ChestKart>();
+  t.cardChests->_rateEnabler = rater;
+  t.chests = built.at("ChestArea")->AddComponent<Chest>();
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

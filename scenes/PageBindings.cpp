@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "collection/Chest.h"
+#include "collection/ChestKart.h"
 #include "core/BasiliTut.h"
 #include "core/CanvasJobs.h"
 #include "core/GameManager.h"
@@ -22,6 +24,7 @@
 #include "progression/GunlukHediye.h"
 #include "progression/PowerUpTimers.h"
 #include "scenes/AdvertPageBindings.h"
+#include "scenes/ChestPageBindings.h"
 #include "scenes/CollectionPageBindings.h"
 #include "scenes/EventPageBindings.h"
 #include "scenes/OperationPageBindings.h"
@@ -90,9 +93,15 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
     b.Bind(c.id, Field(j, c.button));
     b.Bind(std::string(c.id) + "/Count", Field(j, c.count));
   }
-  // The equipment chests open the chest page; the card chests' page comes with the card chests.
-  b.OnClick("Chests/ChestNormal", [p] { p->PageAc_ChestArea(); });
-  b.OnClick("Chests/ChestGolden", [p] { p->PageAc_ChestArea(); });
+  // The equipment chests open the equipment-chest page, the card chests the card-chest page.
+  ::Chest* equipment = t.chests;
+  b.OnClick("Chests/ChestNormal", [equipment] { equipment->OpenChest_icon(0); });
+  b.OnClick("Chests/ChestGolden", [equipment] { equipment->OpenChest_icon(1); });
+  const char* cardChests[] = {"Chests/ChestKartCommon", "Chests/ChestKartRare",
+                              "Chests/ChestKartEpic", "Chests/ChestKartLegend"};
+  ChestKart* cards = t.cardChests;
+  for (int kind = 0; kind < 4; ++kind)
+    b.OnClick(cardChests[kind], [cards, kind] { cards->OpenChest_icon(kind); });
   b.Bind("AgeBanner", Field(j, &CanvasJobs::_agegectimyukarda));
   b.Bind("AgeBanner/Title", Field(j, &CanvasJobs::_agetitle));
   b.Bind("AgeBanner/Subtitle", Field(j, &CanvasJobs::_agesubtitle));
@@ -444,7 +453,8 @@ const std::vector<PageUse>& PageUses() {
       {"LadderEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"PoliceEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"ChestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
-      {"ChestArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::ChestArea>},
+      {"ChestArea", S::Main, "PageCanvas", &chest_pages::ChestArea},
+      {"ChestKart", S::Main, "PageCanvas", &chest_pages::ChestKart},
       {"PromotionArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::PromotionArea>},
       {"BonusesPage", S::Main, "PageCanvas", &progression_pages::BonusesPage},
       {"GunlukHediyePage", S::Main, "PageCanvas", &GunlukHediyePage},

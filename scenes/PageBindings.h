@@ -9,6 +9,8 @@
 
 class BonusesExtraPage;
 class CanvasJobs;
+class Chest;
+class ChestKart;
 class EventPage;
 class EventTimers;
 class GameManager;
@@ -90,6 +92,9 @@ struct PageTargets {
   OrderArea* orderArea = nullptr;
   const std::vector<std::string>* orderPortraits = nullptr;
   OfisAlani* office = nullptr;
+  // The card-chest and equipment-chest pages, which the head-up display's chest buttons open.
+  ChestKart* cardChests = nullptr;
+  Chest* chests = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -219,6 +219,44 @@ TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
   EXPECT_FALSE(pages->OfisAlan->activeSelf()) << "the office page was closed";
 }
 
+// Chests of every kind are opened from the head-up display, and the summary line counts them;
+// the card chests tap by tap, or all at once where the page offers it.
+class AutoplayChestTest : public AutoplayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutoplayChestTest, ThePlayerOpensEveryChestItHolds) {
+  const bool openAll = GetParam();
+  game.Launch();
+  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  engine::SaveStore& s = game.save();
+  s.Set("EklentiKuruldu0", true);
+  if (openAll) {
+    s.Set("GuideDone", true);
+    s.Set("KartSayisi0", 0);
+    s.Set("kartLevel0", 1);  // the tutorial's card is owned
+  }
+  s.Set("KartChest0", 2);
+  s.Set("KartChest3", 1);
+  s.Set("ChestNormal", 2);
+  s.Set("ChestGolden", 1);
+  // The player starts as the shop boots, as the headless runner does: the chests held from the
+  // start wait until their buttons can be tapped.
+  game.Launch();
+  Autoplay player = Player();
+  player.Play(45);
+  EXPECT_EQ(GM::KartChest, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(GM::Chest_Normal, 0);
+  EXPECT_EQ(GM::Chest_Golden, 0);
+  EXPECT_EQ(player.missedTaps(), 0);
+  EXPECT_EQ(game.save().Load<int>("AcilmisToplamKutu"), 6);
+  const auto j = nlohmann::json::parse(GameStateSummary());
+  EXPECT_EQ(j["chestsOpened"], 6);
+  EXPECT_FALSE(engine::Find("PageCanvas/ChestKart")) << "the card-chest page was closed";
+  EXPECT_FALSE(engine::Find("PageCanvas/ChestArea")) << "the equipment-chest page was closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardChests, AutoplayChestTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OpenAll" : "TapByTap"; });
+
 // A fresh player: the privacy notice is accepted first, and once the first station stands the
 // player looks through the settings, switching each switch off and on again.
 TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheSettings) {

@@ -28,6 +28,7 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["battlesWon"], 0);
   EXPECT_EQ(j["battlesLost"], 0);
   EXPECT_EQ(j["commanderLevel"], 1);
+  EXPECT_EQ(j["chestsOpened"], 0);
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.
@@ -87,9 +88,9 @@ TEST(SummaryTest, ASecondRunHoursLaterCollectsTheOfflineEarningsOnce) {
   TempDir dir;
   const auto file = dir.path() / engine::Runtime::kSaveFileName;
   const auto run = [&dir](const char* start, int seconds) {
-    const std::string command = std::string(BRELLIK_BINARY) + " --headless --autoplay --data-dir '" +
-                                dir.path().string() + "' --start-time " + start + " --seconds " +
-                                std::to_string(seconds) + " 2>/dev/null";
+    const std::string command =
+        std::string(BRELLIK_BINARY) + " --headless --autoplay --data-dir '" + dir.path().string() +
+        "' --start-time " + start + " --seconds " + std::to_string(seconds) + " 2>/dev/null";
     return nlohmann::json::parse(LastLine(command), nullptr, false);
   };
   const auto first = run("2026-03-01T09:00:00Z", 90);

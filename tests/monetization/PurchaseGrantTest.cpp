@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "collection/kart.h"
+#include "collection/kartlar.h"
 #include "core/GameManager.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
@@ -184,12 +186,14 @@ TEST(PurchaseGrantTest, TheFirstCrystalPackOfASaveFileGivesTwiceItsAmount) {
 }
 
 TEST(PurchaseGrantTest, TheConquestCardGoesToTheCardOfItsNumber) {
-  TestGame game;
+  TestGame::Setup setup;
+  setup.prepareSave = [](engine::SaveStore& s) { s.Set("KartSayisi17", 3); };
+  TestGame game(setup);
   market_rig::LaunchToMarket(game);
   ConquestEvent::EventKartNumarasi = 17;
-  engine::SaveFile().Set("KartSayisi17", 3);
   engine::SaveFile().Set("ConquestAlimHakki", 1);
   Deliver(game, game.market().Signed(P::CONQUESTPACK24hour));
+  EXPECT_EQ(kartlar::Tumkartlar.at(17)->KartSayisi, 5) << "the card's own copies";
   EXPECT_EQ(engine::SaveFile().Load<int>("KartSayisi17"), 5);
   EXPECT_EQ(ConquestEvent::BekleyenPaketKarti, 0);
   EXPECT_EQ(ConquestEvent::adetinapp, 0);

@@ -38,6 +38,11 @@ json Small() {
           {"cardBacks", {back, back, back, back}},
           {"chestWeights", {{70, 25, 5, 0}, {60, 30, 10, 0}, {50, 30, 20, 0}, {30, 40, 30, 9}}},
           {"operationLevelCaps", {1, 5, 10, 15, 20, 30, 40, 50, 65, 80, 100}},
+          {"chestPictures", json::array({json::array({"icon_chest_normal", "icon_chest_golden"}),
+                                         json::array({"icon_chest_normal", "icon_chest_golden"}),
+                                         json::array({"icon_chest_normal", "icon_chest_golden"}),
+                                         json::array({"icon_chest_golden", "icon_chest_normal"})})},
+          {"tutorialCard", "Lt. B"},
           {"cards",
            {card("Sgt. A", "rare", "kazanc", 0.03, 1), card("Lt. B", "epic", "kasalar", 0.04, 1),
             card("Col. C", "legendery", "aracci", 0.08, 1),
@@ -67,6 +72,8 @@ TEST(CardContentTest, TheCardsLoadInTheirOrderWithTheCollectionsTables) {
   EXPECT_EQ(cards->chestWeights[3], (std::array<float, 4>{30, 40, 30, 9}));
   EXPECT_EQ(cards->operationLevelCaps.size(), 11u);
   EXPECT_EQ(cards->cardBacks[2].sprite, "chip");
+  EXPECT_EQ(cards->chestPictures[3][0], "icon_chest_golden");
+  EXPECT_EQ(cards->tutorialCard, 1);
 }
 
 TEST(CardContentTest, EachFaultIsAnErrorNamingFileAndKey) {
@@ -100,6 +107,14 @@ TEST(CardContentTest, EachFaultIsAnErrorNamingFileAndKey) {
        "cards.json: operationLevelCaps: must not fall as the card level rises"},
       {[](json& j) { j["operationLevelCaps"][10] = 101; },
        "cards.json: operationLevelCaps: must hold operation levels from 1 to 100"},
+      {[](json& j) { j["tutorialCard"] = "Maj. Nobody"; },
+       "cards.json: tutorialCard: names no card \"Maj. Nobody\""},
+      {[](json& j) { j["tutorialCard"] = "Cmdr. D"; },
+       "cards.json: tutorialCard: must not be an event card"},
+      {[](json& j) { j["chestPictures"][2] = json::array({"icon_chest_normal"}); },
+       "cards.json: chestPictures[2]: must be two icons"},
+      {[](json& j) { j["chestPictures"].erase(0); },
+       "cards.json: chestPictures: must list 4 pairs of pictures"},
       // Two desk cards of 0.04 and 0.03 at level 10 would take 70% off the desks' time; one more
       // of 0.03 takes it to 100%, and the time to nothing.
       {[](json& j) {
@@ -123,6 +138,7 @@ TEST(CardContentTest, EveryAgeNeedsACardOfEachRarityTheChestsDrawAndEveryIconMus
   j["cards"][2]["firstAge"] = 2;  // the only legendary card comes in age 2
   j["cards"][0]["portrait"] = "portrait_nobody";
   j["cards"][4]["firstAge"] = 3;
+  j["chestPictures"][1][1] = "chest_nowhere";
   engine::ContentErrors errors;
   auto cards = Load(j, errors);
   ASSERT_TRUE(cards) << errors.Report();
@@ -137,12 +153,16 @@ TEST(CardContentTest, EveryAgeNeedsACardOfEachRarityTheChestsDrawAndEveryIconMus
   EXPECT_NE(report.find("cards.json: cards[4].firstAge: must be one of the 2 ages"),
             std::string::npos)
       << report;
+  EXPECT_NE(report.find("cards.json: chestPictures[1][1]: names no icon \"chest_nowhere\""),
+            std::string::npos)
+      << report;
 
   // With no chest weighing legendary cards, an age without one is no fault.
   for (auto& row : j["chestWeights"])
     row[2] = 0;
   j["cards"][0]["portrait"] = "icon_money";
   j["cards"][4]["firstAge"] = 2;
+  j["chestPictures"][1][1] = "icon_chest_golden";
   engine::ContentErrors none;
   cards = Load(j, none);
   ASSERT_TRUE(cards) << none.Report();

@@ -4,17 +4,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "collection/Chest.h"
+#include "collection/ChestKart.h"
+#include "collection/KartChestTile.h"
+#include "collection/itemUi.h"
+#include "collection/itemler.h"
+#include "collection/kart.h"
+#include "collection/kartlar.h"
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
 #include "core/OfisAlani.h"
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
+#include "engine/ui/Label.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/Reklamlar.h"
@@ -45,6 +54,34 @@ void ShowEverything(engine::Object* o) {
   o->SetActive(true);
   for (int i = 0; i < o->childCount(); ++i)
     ShowEverything(o->GetChild(i));
+}
+
+// The golden card chest opened all at once, its grid and its single card showing the longest
+// card names.
+void OpenCardChestWithLongestNames() {
+  ChestKart* page = engine::TheWorld().FindObjectOfType<ChestKart>(true);
+  page->OpenChest_icon(3);
+  page->TopluAcilimTiklandi();
+  std::vector<const kart*> cards;
+  for (const auto& c : kartlar::Tumkartlar)
+    cards.push_back(c.get());
+  std::sort(cards.begin(), cards.end(), [](const kart* a, const kart* b) {
+    return a->KarakteName.size() > b->KarakteName.size();
+  });
+  for (std::size_t i = 0; i < page->_topluKartlar.size(); ++i)
+    page->_topluKartlar[i]->Goster(*cards[i], 2);
+  page->_kartisim->text = cards[0]->KarakteName;
+  page->_kartne->text = "<sprite=2> +1";
+}
+
+// A golden equipment chest with a piece of every quality on its reveal tiles.
+void OpenEquipmentChestWithEveryQuality() {
+  Chest* page = engine::TheWorld().FindObjectOfType<Chest>(true);
+  page->OpenChest_icon(1);
+  page->ChestClicked();
+  for (int q = 0; q < 4; ++q)
+    page->_revealTiles[static_cast<std::size_t>(q)]->ChesttenGoster(itemler::Pool(q).front().get(),
+                                                                    q % 2 == 0);
 }
 
 class PageTextsFitTest : public ::testing::TestWithParam<int> {
@@ -92,6 +129,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
     s.Set("Para", "1000000000");
     s.Set("EklentiKuruldu0", true);
     s.Set("EklentiUpgradeSayisi0", 12);
+    s.Set("KartChest3", 1);
+    s.Set("ChestGolden", 1);
   };
   game = std::make_unique<TestGame>(setup);
   std::string error;
@@ -159,6 +198,9 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"orders", [&] { pages->PageAc_Orders(); }, [&] { return pages->Orders.get(); }},
       {"office", [] { engine::TheWorld().FindObjectOfType<OfisAlani>()->OnMouseUpAsButton(); },
        [&] { return pages->OfisAlan.get(); }},
+      {"card chest", [] { OpenCardChestWithLongestNames(); }, [] { return PageOf<ChestKart>(); }},
+      {"equipment chest", [] { OpenEquipmentChestWithEveryQuality(); },
+       [&] { return pages->ChestArea.get(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
