@@ -121,7 +121,7 @@ std::string RowOf(const kart* card) {
 
 bool Autoplay::OperationTurn() {
   const std::vector<kart*> squad = BestSquad();
-  if (squad.empty() || !Usable(kEnter)) return false;
+  if (squad.empty() || !autoplay::Reachable(world_, kEnter.c_str())) return false;
   const bool seating = !SquadSeated(squad);
   const std::string state = SquadState(squad);
   const bool retrying = state == lostSquad_ &&

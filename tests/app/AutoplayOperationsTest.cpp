@@ -27,6 +27,9 @@ class AutoplayOperationsTest : public ::testing::Test {
     for (int card : {0, 1, 5})
       fx::OwnCard(s, card);
     fx::DigSlots(s, power, health);
+    // The order board waits its longest, so no order's coins level the squad between battles.
+    s.Set("ToplamOrderSayisi", 18);
+    s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
     game.LaunchToShop();
     const double frame = 1.0 / 20;
     Autoplay player(game.runtime().world(), frame, [this, frame] {
