@@ -13,6 +13,8 @@
 
 class kart;
 namespace autoplay {
+// On screen: the interface item `id` is shown and takes taps.
+bool OnScreen(const std::string& id);
 // On screen and not covered (the loading cover lies over everything while the shop boots).
 bool Reachable(engine::World& world, const char* id);
 }  // namespace autoplay

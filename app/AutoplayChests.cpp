@@ -2,11 +2,8 @@
 
 #include "app/Autoplay.h"
 #include "core/GameManager.h"
-#include "engine/ui/Ui.h"
 
 namespace {
-
-using engine::Ui;
 
 const std::string kCardPage = "ChestKart/Panel";
 const std::string kEquipmentPage = "ChestArea/Panel";
@@ -22,10 +19,6 @@ constexpr double kBetweenPieceTaps = 0.2;
 // confirm button within the wait after it.
 constexpr int kMostTaps = 12;
 constexpr double kAfterConfirm = 0.4;
-
-bool OnScreen(const std::string& id) {
-  return Ui::FindItem(id) != nullptr;
-}
 
 // The chests held, as one text; empty when there are none.
 std::string Stocks() {
@@ -77,10 +70,11 @@ void Autoplay::OpenChests(const std::string& button, const std::string& page,
                           double betweenTaps) {
   if (!TapAndWait(button, page + chest)) return;
   // The page offers one chest more each time its confirm button is pressed, while any is left.
-  while (OnScreen(page + chest)) {
-    if (OnScreen(page + "/OpenAllButton") && !driver_.TapItem(page + "/OpenAllButton").delivered)
+  while (autoplay::OnScreen(page + chest)) {
+    if (autoplay::OnScreen(page + "/OpenAllButton") &&
+        !driver_.TapItem(page + "/OpenAllButton").delivered)
       ++missed_;
-    for (int tap = 0; tap < kMostTaps && !OnScreen(page + confirm); ++tap) {
+    for (int tap = 0; tap < kMostTaps && !autoplay::OnScreen(page + confirm); ++tap) {
       if (!driver_.TapItem(page + chest).delivered) ++missed_;
       if (!Wait(betweenTaps)) return;
     }
@@ -90,5 +84,5 @@ void Autoplay::OpenChests(const std::string& button, const std::string& page,
     }
     if (!Wait(kAfterConfirm)) return;
   }
-  WaitFor([&] { return !OnScreen(page + "/CloseButton"); }, kShowsWithin);
+  WaitFor([&] { return !autoplay::OnScreen(page + "/CloseButton"); }, kShowsWithin);
 }

@@ -12,11 +12,8 @@
 #include "core/MusteriHizmetleri.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Ui.h"
 
 namespace {
-
-using engine::Ui;
 
 const std::string kCards = "Karts/Panel";
 const std::string kCardDetail = kCards + "/Detail/Window";
@@ -28,10 +25,6 @@ constexpr double kShowsWithin = 1;
 constexpr double kAfterTap = 0.15;
 constexpr int kMostStrokes = 12;
 constexpr int kStrokeFrames = 8;
-
-bool OnScreen(const std::string& id) {
-  return Ui::FindItem(id) != nullptr;
-}
 
 engine::RectTransform* Rect(const std::string& id) {
   engine::Object* o = engine::Find("PageCanvas/" + id);
@@ -120,7 +113,7 @@ bool Autoplay::TapAndWait(const std::string& id, const std::string& shows) {
     ++missed_;
     return false;
   }
-  return WaitFor([&shows] { return OnScreen(shows); }, kShowsWithin) && Wait(kAfterTap);
+  return WaitFor([&shows] { return autoplay::OnScreen(shows); }, kShowsWithin) && Wait(kAfterTap);
 }
 
 bool Autoplay::CloseWith(const std::string& close) {
@@ -128,7 +121,7 @@ bool Autoplay::CloseWith(const std::string& close) {
     ++missed_;
     return false;
   }
-  return WaitFor([&close] { return !OnScreen(close); }, kShowsWithin) && Wait(kAfterTap);
+  return WaitFor([&close] { return !autoplay::OnScreen(close); }, kShowsWithin) && Wait(kAfterTap);
 }
 
 bool Autoplay::ScrollIntoView(const std::string& scroll, const std::string& id) {
@@ -219,7 +212,7 @@ void Autoplay::FuseSlot(int slot) {
       if (pick.empty() || !ScrollIntoView(fodder, pick)) continue;
       if (!driver_.TapItem(pick).delivered) ++missed_;
     }
-    if (OnScreen(kUpgradePage + "/FuseButton") &&
+    if (autoplay::OnScreen(kUpgradePage + "/FuseButton") &&
         !driver_.TapItem(kUpgradePage + "/FuseButton").delivered)
       ++missed_;
     Wait(kAfterTap);

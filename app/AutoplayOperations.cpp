@@ -39,10 +39,6 @@ constexpr double kBattleReserve = 30;
 // After a lost battle the same squad tries again only after this long.
 constexpr double kRetryAfterLoss = 300;
 
-bool OnScreen(const std::string& id) {
-  return Ui::FindItem(id) != nullptr;
-}
-
 bool Usable(const std::string& id) {
   const engine::InteractiveItem* item = Ui::FindItem(id);
   return item && item->interactable;
@@ -137,7 +133,7 @@ bool Autoplay::OperationTurn() {
     ++missed_;
     return true;
   }
-  WaitFor([] { return !OnScreen(kLeave); }, kShowsWithin);
+  WaitFor([] { return !autoplay::OnScreen(kLeave); }, kShowsWithin);
   Wait(kAfterClose);
   return true;
 }
@@ -181,7 +177,7 @@ void Autoplay::FightBattle(const std::string& squadState) {
   const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
   if (!base || !Usable(kBattleButton)) return;
   if (!TapAndWait(kBattleButton, kEnemyPage + "/CloseButton")) return;
-  if (!OnScreen(kEnemyPage + "/StartButton")) {
+  if (!autoplay::OnScreen(kEnemyPage + "/StartButton")) {
     // The cooldown runs after all: the page shows its countdown.
     CloseWith(kEnemyPage + "/CloseButton");
     return;
@@ -202,5 +198,5 @@ void Autoplay::FightBattle(const std::string& squadState) {
     lostSquad_ = squadState;
     lostAtFrame_ = framesLeft_;
   }
-  if (OnScreen(kLost)) CloseWith(kLost);
+  if (autoplay::OnScreen(kLost)) CloseWith(kLost);
 }

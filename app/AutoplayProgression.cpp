@@ -7,11 +7,9 @@
 #include "app/Autoplay.h"
 #include "core/GameManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Ui.h"
 #include "progression/PermanentFormulas.h"
 #include "progression/PermanentUpgrades.h"
 
-using engine::Ui;
 using GM = GameManager;
 
 namespace {
@@ -26,10 +24,6 @@ constexpr const char* kTokenRows[] = {"X2", "X5", "Per30", "TopluPara"};
 // More presses than a page visit ever needs.
 constexpr int kMostPresses = 50;
 constexpr double kBetweenPresses = 0.2;
-
-bool Shown(const std::string& id) {
-  return Ui::FindItem(id) != nullptr;
-}
 
 int Tokens() {
   return GM::Token_2xEarningAdet + GM::Token_5xEarningAdet + GM::Token_ProccesAdet +
@@ -67,9 +61,10 @@ bool Autoplay::CollectOffline() {
   // Twice through the advert while there is time to watch it; plainly otherwise (the close
   // button, which is not there once adverts are removed and the advert button pays at once).
   const bool watch = framesLeft_ >= std::llround((kAdvertPlays + kAfterClose) / frameSeconds_);
-  const char* press = watch || !Shown(kOfflineClose) ? kOfflineAdvert : kOfflineClose;
+  const char* press = watch || !autoplay::OnScreen(kOfflineClose) ? kOfflineAdvert : kOfflineClose;
   if (!TapAndWait(press, 0)) return true;
-  WaitFor([] { return !Shown(kOfflineAdvert) && !engine::Find("StandInAdvert"); }, kAdvertPlays);
+  WaitFor([] { return !autoplay::OnScreen(kOfflineAdvert) && !engine::Find("StandInAdvert"); },
+          kAdvertPlays);
   Wait(kAfterClose);
   return true;
 }
@@ -78,7 +73,7 @@ bool Autoplay::OpenFromHud(const char* button, const char* close) {
   CloseOpenPage();
   if (!autoplay::Reachable(world_, button)) return false;
   if (!TapAndWait(button, 0)) return false;
-  return WaitFor([close] { return Shown(close); }, 1) && Wait(kPageOpening);
+  return WaitFor([close] { return autoplay::OnScreen(close); }, 1) && Wait(kPageOpening);
 }
 
 bool Autoplay::BuyPermanents() {
@@ -102,10 +97,10 @@ bool Autoplay::UseTokens() {
   if (Tokens() == 0 || !OpenFromHud(kBonusesButton, kBonusesClose)) return false;
   for (const char* row : kTokenRows) {
     const std::string use = std::string("BonusesPage/Panel/Rows/") + row + "/UseButton";
-    for (int press = 0; press < kMostPresses && Shown(use); ++press)
+    for (int press = 0; press < kMostPresses && autoplay::OnScreen(use); ++press)
       if (!TapAndWait(use, kBetweenPresses)) break;
   }
-  if (TapAndWait(kBonusesClose, 0)) WaitFor([] { return !Shown(kBonusesClose); }, 1);
+  if (TapAndWait(kBonusesClose, 0)) WaitFor([] { return !autoplay::OnScreen(kBonusesClose); }, 1);
   Wait(kAfterClose);
   return true;
 }

@@ -21,11 +21,11 @@ constexpr double kRateCloseShows = 4;
 constexpr double kAnswer = 1.5;
 constexpr double kBetweenSwitches = 0.2;
 
-bool Shown(const char* id) {
+}  // namespace
+
+bool autoplay::OnScreen(const std::string& id) {
   return Ui::FindItem(id) != nullptr;
 }
-
-}  // namespace
 
 bool autoplay::Reachable(engine::World& world, const char* id) {
   const engine::InteractiveItem* item = Ui::FindItem(id);
@@ -44,7 +44,8 @@ bool Autoplay::TapAndWait(const std::string& id, double seconds) {
 
 bool Autoplay::AnswerPrompts() {
   if (autoplay::Reachable(world_, kPrivacyAccept)) {
-    if (TapAndWait(kPrivacyAccept, 0)) WaitFor([] { return !Shown(kPrivacyAccept); }, kAnswer);
+    if (TapAndWait(kPrivacyAccept, 0))
+      WaitFor([] { return !autoplay::OnScreen(kPrivacyAccept); }, kAnswer);
     return true;
   }
   if (autoplay::Reachable(world_, kRateButton)) {
@@ -52,8 +53,8 @@ bool Autoplay::AnswerPrompts() {
     // the page stays up until it is closed.
     open_ = {};
     if (!TapAndWait(kRateButton, 0)) return true;
-    if (WaitFor([] { return !Shown(kRateButton); }, kAnswer)) return true;
-    if (WaitFor([] { return Shown(kRateClose); }, kRateCloseShows))
+    if (WaitFor([] { return !autoplay::OnScreen(kRateButton); }, kAnswer)) return true;
+    if (WaitFor([] { return autoplay::OnScreen(kRateClose); }, kRateCloseShows))
       TapAndWait(kRateClose, kAfterClose);
     return true;
   }
@@ -70,7 +71,8 @@ bool Autoplay::VisitSettings() {
   if (!autoplay::Reachable(world_, kMenuButton)) return false;
   settingsVisited_ = true;
   if (!TapAndWait(kMenuButton, 0)) return true;
-  if (!WaitFor([] { return Shown(kMenuClose); }, 1) || !Wait(kPageOpening)) return true;
+  if (!WaitFor([] { return autoplay::OnScreen(kMenuClose); }, 1) || !Wait(kPageOpening))
+    return true;
   for (const char* id : kSwitches) {
     for (int flip = 0; flip < 2; ++flip)
       if (!TapAndWait(id, kBetweenSwitches)) return true;
