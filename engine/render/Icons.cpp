@@ -3,15 +3,37 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 namespace {
 
 // Figures are drawn in a unit square, x to the right and y downwards, each pixel sampled on a
-// 4 x 4 grid so that edges come out smooth.
-using Inside = std::function<bool(float x, float y)>;
+// 4 x 4 grid so that edges come out smooth. A figure knows the box it lies in, so that filling
+// it samples only the pixels of that box.
+struct Box2 {
+  float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+};
+
+class Inside {
+ public:
+  template <class F>
+  requires(!std::same_as<std::decay_t<F>, Inside>) Inside(F test, Box2 bounds = {})
+      : test_(std::move(test)), bounds_(bounds) {}
+
+  bool operator()(float x, float y) const { return test_(x, y); }
+  const Box2& bounds() const { return bounds_; }
+
+ private:
+  std::function<bool(float x, float y)> test_;
+  Box2 bounds_;
+};
 
 struct Rgba {
   std::uint8_t r, g, b, a = 255;
@@ -27,8 +49,12 @@ class Painter {
   void Fill(const Inside& inside, Rgba c) {
     const int n = bmp_.width;
     constexpr int kGrid = 4;
-    for (int py = 0; py < n; ++py) {
-      for (int px = 0; px < n; ++px) {
+    // The pixels whose samples can lie inside the figure's box.
+    auto first = [n](float v) { return std::clamp(static_cast<int>(std::floor(v * n)), 0, n); };
+    auto last = [n](float v) { return std::clamp(static_cast<int>(std::floor(v * n)) + 1, 0, n); };
+    const Box2& b = inside.bounds();
+    for (int py = first(b.y0); py < last(b.y1); ++py) {
+      for (int px = first(b.x0); px < last(b.x1); ++px) {
         int hits = 0;
         for (int sy = 0; sy < kGrid; ++sy) {
           for (int sx = 0; sx < kGrid; ++sx) {
@@ -75,23 +101,26 @@ class Painter {
 };
 
 Inside Circle(float cx, float cy, float r) {
-  return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+  return {[=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; },
+          {cx - r, cy - r, cx + r, cy + r}};
 }
 
 Inside Ring(float cx, float cy, float r, float width) {
-  return [=](float x, float y) {
-    float d = std::hypot(x - cx, y - cy);
-    return d <= r && d >= r - width;
-  };
+  return {[=](float x, float y) {
+            float d = std::hypot(x - cx, y - cy);
+            return d <= r && d >= r - width;
+          },
+          {cx - r, cy - r, cx + r, cy + r}};
 }
 
 Inside RoundRect(float x0, float y0, float x1, float y1, float radius) {
-  return [=](float x, float y) {
-    if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-    float cx = std::clamp(x, x0 + radius, x1 - radius);
-    float cy = std::clamp(y, y0 + radius, y1 - radius);
-    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
-  };
+  return {[=](float x, float y) {
+            if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+            float cx = std::clamp(x, x0 + radius, x1 - radius);
+            float cy = std::clamp(y, y0 + radius, y1 - radius);
+            return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+          },
+          {x0, y0, x1, y1}};
 }
 
 Inside Box(float x0, float y0, float x1, float y1) {
@@ -100,16 +129,23 @@ Inside Box(float x0, float y0, float x1, float y1) {
 
 // A polygon, by the even-odd rule.
 Inside Polygon(std::vector<std::array<float, 2>> pts) {
-  return [pts = std::move(pts)](float x, float y) {
-    bool in = false;
-    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-      const auto& a = pts[i];
-      const auto& b = pts[j];
-      if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
-        in = !in;
-    }
-    return in;
-  };
+  if (pts.empty()) return {[](float, float) { return false; }, Box2{0, 0, 0, 0}};
+  Box2 box{pts[0][0], pts[0][1], pts[0][0], pts[0][1]};
+  for (const auto& p : pts) {
+    box = {std::min(box.x0, p[0]), std::min(box.y0, p[1]), std::max(box.x1, p[0]),
+           std::max(box.y1, p[1])};
+  }
+  return {[pts = std::move(pts)](float x, float y) {
+            bool in = false;
+            for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+              const auto& a = pts[i];
+              const auto& b = pts[j];
+              if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
+                in = !in;
+            }
+            return in;
+          },
+          box};
 }
 
 Inside Star(float cx, float cy, float outer, float inner, int points) {
@@ -123,18 +159,22 @@ Inside Star(float cx, float cy, float outer, float inner, int points) {
 }
 
 Inside Minus(Inside a, Inside b) {
-  return [=](float x, float y) { return a(x, y) && !b(x, y); };
+  const Box2 box = a.bounds();
+  return {[a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); },
+          box};
 }
 
 // A thick line from (x0, y0) to (x1, y1).
 Inside Bar(float x0, float y0, float x1, float y1, float width) {
-  return [=](float x, float y) {
-    float dx = x1 - x0, dy = y1 - y0;
-    float len2 = dx * dx + dy * dy;
-    float t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.f, 1.f) : 0;
-    float px = x0 + t * dx - x, py = y0 + t * dy - y;
-    return px * px + py * py <= width * width / 4;
-  };
+  const float h = width / 2;
+  return {[=](float x, float y) {
+            float dx = x1 - x0, dy = y1 - y0;
+            float len2 = dx * dx + dy * dy;
+            float t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.f, 1.f) : 0;
+            float px = x0 + t * dx - x, py = y0 + t * dy - y;
+            return px * px + py * py <= width * width / 4;
+          },
+          {std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h}};
 }
 
 constexpr Rgba kWhite{255, 255, 255};
@@ -665,6 +705,34 @@ Inside FigureShape(const IconFigure& f) {
   return Box(0, 0, 0, 0);
 }
 
+// The icons painted so far, by name and size.
+std::map<std::pair<std::string, int>, Bitmap>& Painted() {
+  static std::map<std::pair<std::string, int>, Bitmap> painted;
+  return painted;
+}
+std::mutex& PaintedMutex() {
+  static std::mutex m;
+  return m;
+}
+
+// Paints the icon `name` into a square of `size` pixels.
+std::optional<Bitmap> Paint(std::string_view name, int size) {
+  for (const IconDef& d : kIcons) {
+    if (d.name != name) continue;
+    Painter p(std::max(1, size));
+    d.draw(p);
+    return p.Take();
+  }
+  const auto& defined = Defined();
+  if (auto it = defined.find(name); it != defined.end()) {
+    Painter p(std::max(1, size));
+    for (const IconFigure& f : it->second)
+      p.Fill(FigureShape(f), ToRgba(f.color));
+    return p.Take();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool Icons::IsBuiltIn(std::string_view name) {
@@ -680,6 +748,8 @@ bool Icons::Define(const std::string& name, std::vector<IconFigure> figures) {
     if (f.points.size() < PointsNeeded(f.kind)) return false;
   }
   Defined()[name] = std::move(figures);
+  std::lock_guard<std::mutex> lock(PaintedMutex());
+  std::erase_if(Painted(), [&](const auto& entry) { return entry.first.first == name; });
   return true;
 }
 
@@ -713,20 +783,15 @@ std::vector<std::string_view> Icons::Names() {
 }
 
 std::optional<Bitmap> Icons::Draw(std::string_view name, int size) {
-  for (const IconDef& d : kIcons) {
-    if (d.name != name) continue;
-    Painter p(std::max(1, size));
-    d.draw(p);
-    return p.Take();
-  }
-  const auto& defined = Defined();
-  if (auto it = defined.find(name); it != defined.end()) {
-    Painter p(std::max(1, size));
-    for (const IconFigure& f : it->second)
-      p.Fill(FigureShape(f), ToRgba(f.color));
-    return p.Take();
-  }
-  return std::nullopt;
+  // An icon is the same picture every time it is drawn at a size: each is painted once per
+  // process (every window opened, every screenshot taken reuses it).
+  std::lock_guard<std::mutex> lock(PaintedMutex());
+  auto& painted = Painted();
+  const auto key = std::make_pair(std::string(name), size);
+  if (auto it = painted.find(key); it != painted.end()) return it->second;
+  std::optional<Bitmap> drawn = Paint(name, size);
+  if (drawn) painted.emplace(key, *drawn);
+  return drawn;
 }
 
 }  // namespace engine
