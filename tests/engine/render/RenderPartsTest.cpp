@@ -87,6 +87,13 @@ TEST(Icons, ADefinedIconDrawsItsFiguresInOrderAndCannotReplaceABuiltInOne) {
   auto names = engine::Icons::Names();
   EXPECT_NE(std::find(names.begin(), names.end(), "test_target"), names.end());
 
+  // Defined again (another content), the icon shows its new figures at a size drawn before.
+  ASSERT_TRUE(
+      engine::Icons::Define("test_target", {{Kind::Circle, {{0.5f, 0.5f}}, 0.45f, 0, blue}}));
+  bmp = engine::Icons::Draw("test_target", 40);
+  ASSERT_TRUE(bmp);
+  EXPECT_EQ(rgb(20, 8), (std::array<int, 4>{0, 0, 255, 255}));
+
   EXPECT_FALSE(engine::Icons::Define("icon_money", {{Kind::Circle, {{0.5f, 0.5f}}, 0.4f, 0, red}}));
   EXPECT_FALSE(engine::Icons::Define("test_broken", {{Kind::Polygon, {{0, 0}, {1, 1}}, 0, 0, red}}))
       << "a polygon needs three corners";
