@@ -40,7 +40,8 @@ bool Reachable(engine::World& world, const char* id);
 // cheapest permanent upgrades and uses the bonus tokens it holds. Whenever the order board has
 // offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
 // collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
-// it buys the cheapest one on the office page.
+// it buys the cheapest one on the office page. Whenever the shooting range is ready it plays a
+// round.
 class Autoplay {
  public:
   struct Purchase {
@@ -113,6 +114,9 @@ class Autoplay {
   bool OrdersTurn();
   bool OfficeTurn();
 
+  // The shooting range (AutoplayRange.cpp): one round while the range is ready; false when it
+  // is not.
+  bool RangeTurn();
   // The chest pages (AutoplayChests.cpp): every chest held is opened; false when none is.
   bool ChestTurn();
   bool ChestButtonReachable() const;

@@ -21,6 +21,7 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
 #include "operations/FishingScene.h"
+#include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -76,5 +77,7 @@ std::string GameStateSummary() {
   j["office"] = office;
   // Card and equipment chests opened in this run.
   j["chestsOpened"] = ChestTally::openedThisRun;
+  // Shooting-range rounds opened in this run.
+  j["rangePlays"] = PoligonOdulBolgesi::plays;
   return j.dump();
 }

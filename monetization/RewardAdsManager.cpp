@@ -12,6 +12,7 @@
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/BalikTut.h"
+#include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
 
 using engine::SaveFile;
@@ -83,13 +84,25 @@ bool OrderAccept(RewardAdsManager& m) {
   return true;
 }
 
+// The shooting range's double collect and revive; false also when the range has nothing to pay
+// (collected before the advert answered) or no run to revive.
+bool RangeRewardX2(RewardAdsManager& m) {
+  PoligonOdulBolgesi* range = m._poligon.get();
+  return range && range->Collectit(2);
+}
+
+bool RangeRevive(RewardAdsManager& m) {
+  PoligonOdulBolgesi* range = m._poligon.get();
+  return range && range->Canlandir();
+}
+
 struct KindHandler {
   int kind;
   bool (*grant)(RewardAdsManager&);
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 11> kHandlers = {{
+constexpr std::array<KindHandler, 13> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
@@ -101,6 +114,8 @@ constexpr std::array<KindHandler, 11> kHandlers = {{
     {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
     {11, &OperationCooldownSkip},
     {14, &OrderAccept},
+    {17, &RangeRewardX2},
+    {18, &RangeRevive},
 }};
 
 const KindHandler* HandlerOf(int kind) {

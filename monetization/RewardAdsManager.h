@@ -8,6 +8,7 @@ class BalikTut;
 class OfflineEarnings;
 class OrderTekli;
 class OrderUi;
+class PoligonOdulBolgesi;
 class Reklamlar;
 class X2Kazanc;
 
@@ -35,6 +36,7 @@ class RewardAdsManager : public engine::Component {
   // The order cards that ask for kinds 7 and 14 put themselves here first.
   engine::Handle<OrderTekli> _ordertekli2x;   // kind 7
   engine::Handle<OrderTekli> _ReklamliOrder;  // kind 14
+  engine::Handle<PoligonOdulBolgesi> _poligon;  // kinds 17, 18
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

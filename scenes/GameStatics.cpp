@@ -34,6 +34,7 @@
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
+#include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
@@ -93,4 +94,5 @@ void ResetGameStatics() {
   StartCloudBase::ResetStatics();
   TavkCloud::ResetStatics();
   VornikCloud::ResetStatics();
+  PoligonOdulBolgesi::ResetStatics();
 }

@@ -24,6 +24,7 @@
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/X2Kazanc.h"
+#include "operations/PoligonOdulBolgesi.h"
 #include "progression/GunlukHediye.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
@@ -147,6 +148,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.cardChests = built.at("ChestKart")->AddComponent<ChestKart>();
   t.cardChests->_rateEnabler = rater;
   t.chests = built.at("ChestArea")->AddComponent<Chest>();
+  t.range = built.at("Poligon")->AddComponent<PoligonOdulBolgesi>();
+  t.rangeContent = &content.range;
+  t.rewards->_poligon = t.range;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

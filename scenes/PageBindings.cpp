@@ -21,6 +21,7 @@
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/OneTimeOffer.h"
 #include "monetization/X2Kazanc.h"
+#include "operations/PoligonOdulBolgesi.h"
 #include "progression/GunlukHediye.h"
 #include "progression/PowerUpTimers.h"
 #include "scenes/AdvertPageBindings.h"
@@ -31,6 +32,7 @@
 #include "scenes/OrderPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
+#include "scenes/RangePageBindings.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
 #include "services/AppRating.h"
@@ -175,6 +177,9 @@ void TopMiniCanvas(PageBinder& b, const PageTargets& t) {
   b.OnClick("MiniButtons/EventsButton", [p] { p->PageAc_Events(); });
   b.Bind("MiniButtons/PoligonButton", Field(gm, &GameManager::_poligonbtn));
   b.Bind("MiniButtons/PoligonButton", Field(t.timers, &EventTimers::poligonbtn));
+  PoligonOdulBolgesi* range = t.range;
+  b.Bind("MiniButtons/PoligonButton", Field(range, &PoligonOdulBolgesi::_animbtntimer));
+  b.OnClick("MiniButtons/PoligonButton", [range] { range->OpenPoligon(); });
   b.Bind("MiniButtons/GunlukHediyeButton", Field(t.gifts, &GunlukHediye::_gunlukHediyeUiBtn));
   b.Bind("MiniButtons/StarterOfferButton", Field(offer, &OneTimeOffer::_homeBtnOffer));
   b.OnClick("MiniButtons/StarterOfferButton", [offer] { offer->OpenOffer(); });
@@ -478,6 +483,7 @@ const std::vector<PageUse>& PageUses() {
       {"AdvertBoost", S::Main, "PageCanvas", &progression_pages::AdvertBoostPage},
       {"OfflineEarnings", S::Main, "PopupCanvas", &progression_pages::OfflineEarningsPage},
       {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
+      {"Poligon", S::Main, "PageCanvas", &range_pages::Poligon},
   };
   return uses;
 }

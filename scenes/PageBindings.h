@@ -25,6 +25,7 @@ class OpenPageButton;
 class OrderArea;
 class PageReferences;
 class PermanentsUi;
+class PoligonOdulBolgesi;
 class PowerUpTimers;
 class ParkyeriController;
 struct CardContent;
@@ -37,6 +38,7 @@ struct OperationContent;
 struct OperationLooks;
 struct PageContent;
 struct ProgressionContent;
+struct RangeContent;
 struct StaffContent;
 class kartlar;
 class X2Kazanc;
@@ -95,6 +97,9 @@ struct PageTargets {
   // The card-chest and equipment-chest pages, which the head-up display's chest buttons open.
   ChestKart* cardChests = nullptr;
   Chest* chests = nullptr;
+  // The shooting range and its reward sets.
+  PoligonOdulBolgesi* range = nullptr;
+  const RangeContent* rangeContent = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -29,6 +29,7 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["battlesLost"], 0);
   EXPECT_EQ(j["commanderLevel"], 1);
   EXPECT_EQ(j["chestsOpened"], 0);
+  EXPECT_EQ(j["rangePlays"], 0) << "the range is off without a schedule";
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.

@@ -22,12 +22,14 @@
 #include "core/OfisAlani.h"
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
+#include "core/ShortScaleString.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/ui/Label.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/X2Kazanc.h"
+#include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
@@ -82,6 +84,17 @@ void OpenEquipmentChestWithEveryQuality() {
   for (int q = 0; q < 4; ++q)
     page->_revealTiles[static_cast<std::size_t>(q)]->ChesttenGoster(itemler::Pool(q).front().get(),
                                                                     q % 2 == 0);
+}
+
+// The shooting range with the longest amounts its bag labels show.
+void OpenRangeWithAFullBag() {
+  PoligonOdulBolgesi* range = engine::TheWorld().FindObjectOfType<PoligonOdulBolgesi>(true);
+  range->gameObject()->SetActive(true);
+  for (auto* labels : {&range->cantadakiler, &range->cantadakiler2}) {
+    (*labels)[0]->text = ShortScaleString::parseDouble(888.8e15, 1, 1000000, false);
+    for (std::size_t i = 1; i < labels->size(); ++i)
+      (*labels)[i]->text = "x8888";
+  }
 }
 
 class PageTextsFitTest : public ::testing::TestWithParam<int> {
@@ -201,6 +214,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"card chest", [] { OpenCardChestWithLongestNames(); }, [] { return PageOf<ChestKart>(); }},
       {"equipment chest", [] { OpenEquipmentChestWithEveryQuality(); },
        [&] { return pages->ChestArea.get(); }},
+      {"shooting range", [] { OpenRangeWithAFullBag(); },
+       [] { return PageOf<PoligonOdulBolgesi>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
