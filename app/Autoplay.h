@@ -112,6 +112,9 @@ class Autoplay {
   // The order board and the office (AutoplayOrders.cpp); false when there was nothing to do.
   bool OrdersTurn();
   bool OfficeTurn();
+  // The extra-cash pop-up and the shop's crystal purchases (AutoplayShop.cpp); false when there
+  // was nothing to do.
+  bool ShopTurn();
 
   // The chest pages (AutoplayChests.cpp): every chest held is opened; false when none is.
   bool ChestTurn();
@@ -156,6 +159,8 @@ class Autoplay {
   bool settingsVisited_ = false;
   // The crystals held when the permanent upgrades were last looked at with none affordable.
   int permanentsTriedWith_ = -1;
+  // The crystals held when the shop was last visited.
+  int shopTriedWith_ = -1;
   bool marketPurchases_ = false;
   int adverts_ = 0;
   // The squad of the last lost battle, and when it was lost (in frames left to play).

@@ -18,7 +18,9 @@
 #include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
 #include "monetization/BonusesExtraPage.h"
+#include "monetization/ExtraCashSupport.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
 #include "operations/FishingScene.h"
 #include "progression/OfflineEarnings.h"
@@ -76,5 +78,8 @@ std::string GameStateSummary() {
   j["office"] = office;
   // Card and equipment chests opened in this run.
   j["chestsOpened"] = ChestTally::openedThisRun;
+  // Crystal purchases on the shop page and extra-cash sums taken in this run.
+  j["shopCrystalBuys"] = ShopUi::crystalBuys;
+  j["extraCashTaken"] = ExtraCashSupport::paid;
   return j.dump();
 }

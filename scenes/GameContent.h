@@ -14,6 +14,7 @@
 #include "scenes/OperationContent.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/ShopContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/StaffContent.h"
@@ -35,6 +36,7 @@ struct GameContent {
   OperationContent operations;
   ProgressionContent progression;
   OfficeContent office;
+  ShopContent shop;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

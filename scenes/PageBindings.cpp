@@ -31,6 +31,8 @@
 #include "scenes/OrderPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
+#include "scenes/PromotionPageBindings.h"
+#include "scenes/ShopPageBindings.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
 #include "services/AppRating.h"
@@ -117,6 +119,7 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
   b.OnClick("TopButtons/MenuButton", [p] { p->PageAc_Menu(); });
   b.OnClick("TopButtons/ShopButton", [p] { p->PageAc_Purchase(); });
   b.OnClick("TopButtons/PromoButton", [p] { p->PageAc_Promo(); });
+  promotion_pages::Badge(b, t);
   b.OnClick("TopButtons/AgeButton", [p] { p->PageAc_Gecis(); });
 
   Object* root = b.Element("");
@@ -439,7 +442,7 @@ const std::vector<PageUse>& PageUses() {
       {"Kiyafet", S::Main, "PageCanvas", &collection_pages::Kiyafet},
       {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
       {"Menu", S::Main, "PageCanvas", &Menu},
-      {"Shop", S::Main, "PageCanvas", &Placeholder<&PageReferences::Shop>},
+      {"Shop", S::Main, "PageCanvas", &shop_pages::Shop},
       {"Operations", S::Main, "PageCanvas", &operation_pages::Operations},
       {"Orders", S::Main, "PageCanvas", &order_pages::Orders},
       {"Karts", S::Main, "PageCanvas", &collection_pages::Karts},
@@ -455,7 +458,7 @@ const std::vector<PageUse>& PageUses() {
       {"ChestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"ChestArea", S::Main, "PageCanvas", &chest_pages::ChestArea},
       {"ChestKart", S::Main, "PageCanvas", &chest_pages::ChestKart},
-      {"PromotionArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::PromotionArea>},
+      {"PromotionArea", S::Main, "PageCanvas", &promotion_pages::PromotionArea},
       {"BonusesPage", S::Main, "PageCanvas", &progression_pages::BonusesPage},
       {"GunlukHediyePage", S::Main, "PageCanvas", &GunlukHediyePage},
       {"StarterOffer", S::Main, "PageCanvas", &StarterOffer},
@@ -478,6 +481,7 @@ const std::vector<PageUse>& PageUses() {
       {"AdvertBoost", S::Main, "PageCanvas", &progression_pages::AdvertBoostPage},
       {"OfflineEarnings", S::Main, "PopupCanvas", &progression_pages::OfflineEarningsPage},
       {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
+      {"PromotionInfo", S::Main, "PopupCanvas", &promotion_pages::PromotionInfo},
   };
   return uses;
 }

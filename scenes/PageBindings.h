@@ -30,7 +30,10 @@ class ParkyeriController;
 struct CardContent;
 struct EquipmentContent;
 class RateUsPage;
+class PromosyonUi;
+class Promosyon;
 class ReklamGosterge;
+class ShopUi;
 class Reklamlar;
 class RewardAdsManager;
 struct OperationContent;
@@ -95,6 +98,11 @@ struct PageTargets {
   // The card-chest and equipment-chest pages, which the head-up display's chest buttons open.
   ChestKart* cardChests = nullptr;
   Chest* chests = nullptr;
+  // The shop page.
+  ShopUi* shop = nullptr;
+  // The promotion's head-up part and its page.
+  Promosyon* promotion = nullptr;
+  PromosyonUi* promotionPage = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -25,8 +25,10 @@
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/ui/Label.h"
 #include "monetization/BonusesExtraPage.h"
+#include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/Reklamlar.h"
+#include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
@@ -201,6 +203,18 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"card chest", [] { OpenCardChestWithLongestNames(); }, [] { return PageOf<ChestKart>(); }},
       {"equipment chest", [] { OpenEquipmentChestWithEveryQuality(); },
        [&] { return pages->ChestArea.get(); }},
+      // The shop's long list, at its top, its chest bundles and its bonuses.
+      {"shop page",
+       [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpeninappbonusesNORULESNOADS(); },
+       [] { return PageOf<ShopUi>(); }},
+      {"shop page chests",
+       [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpenChestPackSayfadan(nullptr); },
+       [] { return PageOf<ShopUi>(); }},
+      {"shop page bonuses",
+       [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpeninappbonusesNORULES(); },
+       [] { return PageOf<ShopUi>(); }},
+      {"extra cash", [] { engine::Find("PopupCanvas/ExtraCash")->SetActive(true); },
+       [] { return PageOf<ExtraCashSupport>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
