@@ -395,13 +395,18 @@ void ParkveOtopark(PageBinder& b, const PageTargets& t) {
 }
 
 void StarterOffer(PageBinder& b, const PageTargets& t) {
-  PageReferences* p = t.pages;
-  b.Bind("Panel", Field(t.offer, &OneTimeOffer::_onetimeoffer));
-  Object* panel = b.Element("Panel");
-  b.OnClick("Panel/CloseButton", [p, panel] {
-    p->A_PageKapat();
-    panel->SetActive(false);
-  });
+  OneTimeOffer* o = t.offer;
+  using O = OneTimeOffer;
+  b.Bind("Panel", Field(o, &O::_onetimeoffer));
+  b.Bind("Panel/Box/Title", Field(o, &O::_title));
+  b.Bind("Panel/Box/OneTime", Field(o, &O::_onetimeofferLabel));
+  b.Bind("Panel/Box/Subtitle", Field(o, &O::_subitle));
+  b.Bind("Panel/Box/FormerPrice", Field(o, &O::_fiyatdouble));
+  b.Bind("Panel/Box/BuyButton/Price", Field(o, &O::_fiyat));
+  b.Bind("Panel/Loading", Field(o, &O::_loading));
+  b.OnClick("Panel/Box/BuyButton", [o] { o->SatinAl(); });
+  b.OnClick("Panel/CloseButton", [o] { o->CloseOffer(); });
+  if (o) o->_pageRef = t.pages;
 }
 
 // The rating page the rating gate opens.

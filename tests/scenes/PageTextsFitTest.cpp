@@ -27,6 +27,7 @@
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
+#include "monetization/OneTimeOffer.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
@@ -213,8 +214,11 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"shop page bonuses",
        [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpeninappbonusesNORULES(); },
        [] { return PageOf<ShopUi>(); }},
-      {"extra cash", [] { engine::Find("PopupCanvas/ExtraCash")->SetActive(true); },
-       [] { return PageOf<ExtraCashSupport>(); }},
+      {"promotion", [&] { pages->PageAc_Promo(); }, [&] { return pages->PromotionArea.get(); }},
+      {"promotion notice", [] {},
+       [] { return engine::Find("PopupCanvas")->Find("PromotionInfo"); }},
+      {"starter offer", [] {}, [] { return PageOf<OneTimeOffer>(); }},
+      {"extra cash", [] {}, [] { return PageOf<ExtraCashSupport>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
