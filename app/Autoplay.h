@@ -161,6 +161,7 @@ class Autoplay {
   int permanentsTriedWith_ = -1;
   // The crystals held when the shop was last visited.
   int shopTriedWith_ = -1;
+  bool starterTried_ = false;
   bool marketPurchases_ = false;
   int adverts_ = 0;
   // The squad of the last lost battle, and when it was lost (in frames left to play).

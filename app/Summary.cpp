@@ -19,6 +19,8 @@
 #include "core/ShopFloorFormulas.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
+#include "monetization/Promosyon.h"
+#include "monetization/PromosyonUi.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
@@ -81,5 +83,8 @@ std::string GameStateSummary() {
   // Crystal purchases on the shop page and extra-cash sums taken in this run.
   j["shopCrystalBuys"] = ShopUi::crystalBuys;
   j["extraCashTaken"] = ExtraCashSupport::paid;
+  // Promotions started, and promotion waits ended by the advert, in this run.
+  j["promotions"] = Promosyon::promotionsStarted;
+  j["promotionWaitsSkipped"] = PromosyonUi::waitsSkipped;
   return j.dump();
 }

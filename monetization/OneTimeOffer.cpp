@@ -44,6 +44,11 @@ void OneTimeOffer::OpenOffer() {
 }
 
 void OneTimeOffer::Update() {
+  // The market's answer ends the wait as the end of its purchase dialog does (see ShopUi).
+  if (waiting_ && !inPurchase::PurchasePending(inPurchase::STARTPACK)) {
+    waiting_ = false;
+    OnApplicationFocus(true);
+  }
   // The panel lives inside this object; its becoming visible is the offer's activation.
   const bool shown = _onetimeoffer && _onetimeoffer->activeSelf();
   if (shown && !panelWasShown_) {
@@ -78,6 +83,7 @@ void OneTimeOffer::CloseOffer() {
 void OneTimeOffer::SatinAl() {
   if (_loading) _loading->SetActive(true);
   inPurchase::BuyStarterPack();
+  waiting_ = true;
 }
 
 void OneTimeOffer::OnApplicationFocus(bool) {

@@ -33,4 +33,5 @@ class OneTimeOffer : public engine::Component {
   engine::Routine PricesLater();
   engine::Routine FocusLater();
   bool panelWasShown_ = false;
+  bool waiting_ = false;  // for the market's answer to a purchase
 };

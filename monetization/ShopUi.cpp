@@ -92,29 +92,32 @@ std::string Crystals(int price) {
 const std::vector<ShopUi::MarketButton>& ShopUi::MarketButtons() {
   using P = inPurchase;
   static const std::vector<MarketButton> buttons = {
-      {"Buy100", &P::BuyCRYSTAL_100, nullptr},
-      {"Buy250", &P::BuyCRYSTAL_250, nullptr},
-      {"Buy600", &P::BuyCRYSTAL_600, nullptr},
-      {"Buy1000", &P::BuyCRYSTAL_1000, nullptr},
-      {"Buy2000", &P::BuyCRYSTAL_2000, nullptr},
-      {"Buy5000", &P::BuyCRYSTAL_5000, nullptr},
-      {"BuyTopluBundle", &P::BuyBundlePack, nullptr},
-      {"BuyVip", &P::BuyVip, "NoAds"},
-      {"BuyCevrimdisiPaket", &P::BuyOfflinePack, "OfflinePack"},
-      {"BuyStarterPack", &P::BuyStarterPack, "StarterPack"},
-      {"BuyGelir_1Pack", &P::BuyGelirYonetici_1Pack, "GelirYonetici1Pack"},
-      {"BuyGelir_2Pack", &P::BuyGelirYonetici_2Pack, "GelirYonetici2Pack"},
-      {"BuyOffline_1Pack", &P::BuyOfflineYonetici_1Pack, "OfflineYonetici1Pack"},
-      {"BuyOffline_2Pack", &P::BuyOfflineYonetici_2Pack, "OfflineYonetici2Pack"},
-      {"BuyOffline_3Pack", &P::BuyOfflineYonetici_3Pack, "OfflineYonetici3Pack"},
-      {"BuySandik1paket", &P::BuyChestPack1, nullptr},
-      {"BuySandik2paket", &P::BuyChestPack2, nullptr},
-      {"BuyReklamKupon", &P::BuyReklamkupon, nullptr},
-      {"BuyMcoin", &P::BuyMcoin, nullptr},
-      {"BuyRozetcoin", &P::BuyRozetcoin, nullptr},
-      {"BuyOperasyonKupon", &P::Buy_OperasyonBilet, nullptr},
-      {"BuyBigMcoin", &P::Buy_bigMCOiN, nullptr},
-      {"BuyBigRozetcoin", &P::Buy_bigROZET, nullptr},
+      {"Buy100", &P::BuyCRYSTAL_100, nullptr, &P::CRYSTAL_100},
+      {"Buy250", &P::BuyCRYSTAL_250, nullptr, &P::CRYSTAL_250},
+      {"Buy600", &P::BuyCRYSTAL_600, nullptr, &P::CRYSTAL_600},
+      {"Buy1000", &P::BuyCRYSTAL_1000, nullptr, &P::CRYSTAL_1000},
+      {"Buy2000", &P::BuyCRYSTAL_2000, nullptr, &P::CRYSTAL_2000},
+      {"Buy5000", &P::BuyCRYSTAL_5000, nullptr, &P::CRYSTAL_5000},
+      {"BuyTopluBundle", &P::BuyBundlePack, nullptr, &P::BUNDLEPACK},
+      {"BuyVip", &P::BuyVip, "NoAds", &P::ViPPACK},
+      {"BuyCevrimdisiPaket", &P::BuyOfflinePack, "OfflinePack", &P::OFFPACK},
+      {"BuyStarterPack", &P::BuyStarterPack, "StarterPack", &P::STARTPACK},
+      {"BuyGelir_1Pack", &P::BuyGelirYonetici_1Pack, "GelirYonetici1Pack", &P::GELiRYONETiCi_1},
+      {"BuyGelir_2Pack", &P::BuyGelirYonetici_2Pack, "GelirYonetici2Pack", &P::GELiRYONETiCi_2},
+      {"BuyOffline_1Pack", &P::BuyOfflineYonetici_1Pack, "OfflineYonetici1Pack",
+       &P::OFFLiNEYONETiCi_1},
+      {"BuyOffline_2Pack", &P::BuyOfflineYonetici_2Pack, "OfflineYonetici2Pack",
+       &P::OFFLiNEYONETiCi_2},
+      {"BuyOffline_3Pack", &P::BuyOfflineYonetici_3Pack, "OfflineYonetici3Pack",
+       &P::OFFLiNEYONETiCi_3},
+      {"BuySandik1paket", &P::BuyChestPack1, nullptr, &P::CHESTPACK1},
+      {"BuySandik2paket", &P::BuyChestPack2, nullptr, &P::CHESTPACK2},
+      {"BuyReklamKupon", &P::BuyReklamkupon, nullptr, &P::REKLAMKUPON},
+      {"BuyMcoin", &P::BuyMcoin, nullptr, &P::MCOiN},
+      {"BuyRozetcoin", &P::BuyRozetcoin, nullptr, &P::ROZETCOiN},
+      {"BuyOperasyonKupon", &P::Buy_OperasyonBilet, nullptr, &P::OPERASYONBiLET},
+      {"BuyBigMcoin", &P::Buy_bigMCOiN, nullptr, &P::MCOiN_BiG},
+      {"BuyBigRozetcoin", &P::Buy_bigROZET, nullptr, &P::ROZETCOiN_BiG},
   };
   return buttons;
 }
@@ -280,6 +283,12 @@ engine::Routine ShopUi::fiyatfirst() {
 }
 
 void ShopUi::Update() {
+  // The market's answer ends the wait as the end of its purchase dialog does: a market that
+  // takes no focus (the desktop's sandbox) would otherwise leave the indicator up.
+  if (waitingFor_ && !inPurchase::PurchasePending(*waitingFor_)) {
+    waitingFor_ = nullptr;
+    OnApplicationFocus(true);
+  }
   timer += engine::Time::deltaTime();
   if (timer <= 1.f) return;
   if (inPurchase::getforUi) {
@@ -427,6 +436,7 @@ void ShopUi::BuyMarketProduct(const MarketButton& b) {
   SoundManager::Sfx(SoundManager::_click);
   inPurchase::getforUi = true;
   if (_loading) _loading->SetActive(true);
+  waitingFor_ = b.productId;
 }
 
 bool ShopUi::Pay(int price, bool shortPopup, const std::function<void()>& grant) {

@@ -31,6 +31,7 @@ class ShopUi : public engine::Component {
     const char* name;  // the button's name on the page
     void (*buy)();
     const char* ownedKey;
+    const std::string* productId;
   };
   static const std::vector<MarketButton>& MarketButtons();
 
@@ -121,4 +122,6 @@ class ShopUi : public engine::Component {
   engine::Routine fiyatfirst();
   engine::Routine Kapaniyor();
   engine::RoutineHandle moving_;
+  // The product whose purchase the loading indicator waits for.
+  const std::string* waitingFor_ = nullptr;
 };
