@@ -118,6 +118,7 @@ void Autoplay::Turn() {
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;
+  if (ShopTurn()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))

@@ -113,6 +113,9 @@ class Autoplay {
   // The order board and the office (AutoplayOrders.cpp); false when there was nothing to do.
   bool OrdersTurn();
   bool OfficeTurn();
+  // The extra-cash pop-up and the shop's crystal purchases (AutoplayShop.cpp); false when there
+  // was nothing to do.
+  bool ShopTurn();
 
   // The shooting range (AutoplayRange.cpp): one round while the range is ready; false when it
   // is not.
@@ -160,6 +163,9 @@ class Autoplay {
   bool settingsVisited_ = false;
   // The crystals held when the permanent upgrades were last looked at with none affordable.
   int permanentsTriedWith_ = -1;
+  // The crystals held when the shop was last visited.
+  int shopTriedWith_ = -1;
+  bool starterTried_ = false;
   bool marketPurchases_ = false;
   int adverts_ = 0;
   // The squad of the last lost battle, and when it was lost (in frames left to play).

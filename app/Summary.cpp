@@ -18,7 +18,11 @@
 #include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
 #include "monetization/BonusesExtraPage.h"
+#include "monetization/ExtraCashSupport.h"
+#include "monetization/Promosyon.h"
+#include "monetization/PromosyonUi.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
 #include "operations/FishingScene.h"
 #include "operations/PoligonOdulBolgesi.h"
@@ -79,5 +83,11 @@ std::string GameStateSummary() {
   j["chestsOpened"] = ChestTally::openedThisRun;
   // Shooting-range rounds opened in this run.
   j["rangePlays"] = PoligonOdulBolgesi::plays;
+  // Crystal purchases on the shop page and extra-cash sums taken in this run.
+  j["shopCrystalBuys"] = ShopUi::crystalBuys;
+  j["extraCashTaken"] = ExtraCashSupport::paid;
+  // Promotions started, and promotion waits ended by the advert, in this run.
+  j["promotions"] = Promosyon::promotionsStarted;
+  j["promotionWaitsSkipped"] = PromosyonUi::waitsSkipped;
   return j.dump();
 }

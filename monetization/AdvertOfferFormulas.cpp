@@ -16,6 +16,11 @@ double Cash(float P, float K, float A, double I, double U) {
   return (b + b * P / 100) * A;
 }
 
+double ExtraCash(float P, float K, float A, double I, double U) {
+  const double b = (U * 50 + 165000 + I * 250) * 3 * K;
+  return (b + b * P / 100) * A;
+}
+
 float PanelEarningsFactor(float P, float K) {
   return K * (P * 2.f / 100.f + 3.f);
 }

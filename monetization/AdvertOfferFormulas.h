@@ -12,6 +12,9 @@ int PanelCrystals(float P, float K);
 // The cash offer (panel and icon alike): (B + B × P / 100) × A with
 // B = (U × 60 + 165000 + I × 300) × 3 × K.
 double Cash(float P, float K, float A, double I, double U);
+// The extra-cash pop-up's offer: (B + B × P / 100) × A with
+// B = (U × 50 + 165000 + I × 250) × 3 × K.
+double ExtraCash(float P, float K, float A, double I, double U);
 // The earnings factor the panel's x2-earnings card shows: K × (P × 2 / 100 + 3).
 float PanelEarningsFactor(float P, float K);
 // What the head-up icons show, without the card: 35 + ⌊P × 35 / 100⌋ crystals and the factor

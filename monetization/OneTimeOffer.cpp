@@ -1,10 +1,104 @@
 #include "monetization/OneTimeOffer.h"
 
+#include "core/CameraHandler.h"
 #include "core/GameManager.h"
+#include "core/Lang.h"
+#include "core/PageReferences.h"
+#include "monetization/PriceTextFormulas.h"
+#include "monetization/inPurchase.h"
+
+using GM = GameManager;
+
+namespace {
+
+void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+bool Owned() {
+  return engine::SaveFile().Exists("StarterPack");
+}
+
+}  // namespace
+
+void OneTimeOffer::Start() {
+  const Lang& lang = Lang::Get();
+  Write(_title, lang.starterpacktitle());
+  Write(_onetimeofferLabel, lang.onetimeoffer());
+  Write(_subitle, lang.onetimeoffersub());
+  if (!GM::GuideDone) return;
+  if (Owned()) {
+    BuGunStarterAcildi = true;
+    Write(_fiyat, lang.satinalindi());
+  } else {
+    if (_homeBtnOffer) _homeBtnOffer->SetActive(true);
+    Write(_fiyat, inPurchase::_starterpackfiyat);
+  }
+}
 
 void OneTimeOffer::OpenOffer() {
-  if (GameManager::PageAcildi) return;
+  if (GM::PageAcildi) return;
   if (_onetimeoffer) _onetimeoffer->SetActive(true);
-  GameManager::PageAcildi = true;
+  GM::PageAcildi = true;
   BuGunStarterAcildi = true;
+}
+
+void OneTimeOffer::Update() {
+  // The market's answer ends the wait as the end of its purchase dialog does (see ShopUi).
+  if (waiting_ && !inPurchase::PurchasePending(inPurchase::STARTPACK)) {
+    waiting_ = false;
+    OnApplicationFocus(true);
+  }
+  // The panel lives inside this object; its becoming visible is the offer's activation.
+  const bool shown = _onetimeoffer && _onetimeoffer->activeSelf();
+  if (shown && !panelWasShown_) {
+    PageReferences::tamsayfa = true;
+    inPurchase::getforUi = true;
+    Prices();
+    StartCoroutine(PricesLater());
+  }
+  panelWasShown_ = shown;
+}
+
+void OneTimeOffer::Prices() {
+  Write(_fiyat, Owned() ? Lang::Get().satinalindi() : inPurchase::_starterpackfiyat);
+  Write(_fiyatdouble, price_texts::StarterFormerPrice(inPurchase::_starterpackfiyat,
+                                                      inPurchase::_starterpackfiyatPriceJust));
+}
+
+engine::Routine OneTimeOffer::PricesLater() {
+  co_await engine::WaitSeconds(1);
+  Prices();
+  co_await engine::WaitSeconds(1);
+  Prices();
+}
+
+void OneTimeOffer::CloseOffer() {
+  if (PageReferences* pages = _pageRef.get()) pages->A_PageKapat();
+  CameraHandler::lokasyonclicktimer = 0;
+  if (_onetimeoffer) _onetimeoffer->SetActive(false);
+  GM::PageAcildi = false;
+}
+
+void OneTimeOffer::SatinAl() {
+  if (_loading) _loading->SetActive(true);
+  inPurchase::BuyStarterPack();
+  waiting_ = true;
+}
+
+void OneTimeOffer::OnApplicationFocus(bool) {
+  if (_loading) _loading->SetActive(false);
+  StartCoroutine(FocusLater());
+}
+
+engine::Routine OneTimeOffer::FocusLater() {
+  co_await engine::WaitSeconds(0.1);
+  if (Owned()) {
+    Write(_fiyat, Lang::Get().satinalindi());
+    if (_homeBtnOffer) _homeBtnOffer->SetActive(false);
+    if (_onetimeoffer && _onetimeoffer->activeSelf()) CloseOffer();
+  } else {
+    Write(_fiyat, inPurchase::_starterpackfiyat);
+    if (GM::GuideDone && _homeBtnOffer) _homeBtnOffer->SetActive(true);
+  }
 }

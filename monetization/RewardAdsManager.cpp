@@ -8,6 +8,8 @@
 #include "core/OrderUi.h"
 #include "core/SoundManager.h"
 #include "events/ChallangeEventManager.h"
+#include "monetization/ExtraCashSupport.h"
+#include "monetization/PromosyonUi.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
@@ -96,17 +98,34 @@ bool RangeRevive(RewardAdsManager& m) {
   return range && range->Canlandir();
 }
 
+// Kind 5, the end of the promotion's wait.
+bool PromotionWaitSkip(RewardAdsManager& m) {
+  PromosyonUi* page = m._promosyonui.get();
+  if (!page) return false;
+  page->Reklamizlendi();
+  return true;
+}
+
+// Kind 19, the extra-cash pop-up's money.
+bool ExtraCash(RewardAdsManager& m) {
+  ExtraCashSupport* popup = m._extracash.get();
+  if (!popup) return false;
+  popup->Reklamizlendi();
+  return true;
+}
+
 struct KindHandler {
   int kind;
   bool (*grant)(RewardAdsManager&);
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 13> kHandlers = {{
+constexpr std::array<KindHandler, 15> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
     {4, &OfflineTwice},
+    {5, &PromotionWaitSkip},
     {6, &OrderSkip},
     {7, &OrderCollectTwice},
     {8, &Offer<&Reklamlar::TopluParaReklamiizlendi>},
@@ -116,6 +135,7 @@ constexpr std::array<KindHandler, 13> kHandlers = {{
     {14, &OrderAccept},
     {17, &RangeRewardX2},
     {18, &RangeRevive},
+    {19, &ExtraCash},
 }};
 
 const KindHandler* HandlerOf(int kind) {

@@ -5,10 +5,12 @@
 #include "engine/Engine.h"
 
 class BalikTut;
+class ExtraCashSupport;
 class OfflineEarnings;
 class OrderTekli;
 class OrderUi;
 class PoligonOdulBolgesi;
+class PromosyonUi;
 class Reklamlar;
 class X2Kazanc;
 
@@ -34,9 +36,13 @@ class RewardAdsManager : public engine::Component {
   engine::Handle<OfflineEarnings> _offline;  // kind 4
   engine::Handle<OrderUi> _order;            // kind 6
   // The order cards that ask for kinds 7 and 14 put themselves here first.
-  engine::Handle<OrderTekli> _ordertekli2x;   // kind 7
-  engine::Handle<OrderTekli> _ReklamliOrder;  // kind 14
+  engine::Handle<OrderTekli> _ordertekli2x;     // kind 7
+  engine::Handle<OrderTekli> _ReklamliOrder;    // kind 14
   engine::Handle<PoligonOdulBolgesi> _poligon;  // kinds 17, 18
+  engine::Handle<OrderTekli> _ordertekli2x;     // kind 7
+  engine::Handle<OrderTekli> _ReklamliOrder;    // kind 14
+  engine::Handle<PromosyonUi> _promosyonui;     // kind 5
+  engine::Handle<ExtraCashSupport> _extracash;  // kind 19
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

@@ -21,6 +21,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto progression = LoadProgressionContent(dir, errors);
   auto office = LoadOfficeContent(dir, errors);
   auto range = LoadRangeContent(dir, errors);
+  auto shop = LoadShopContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -46,6 +47,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->progression = std::move(*progression);
   content->office = std::move(*office);
   content->range = std::move(*range);
+  content->shop = std::move(*shop);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

@@ -15,6 +15,7 @@
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionContent.h"
 #include "scenes/RangeContent.h"
+#include "scenes/ShopContent.h"
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/StaffContent.h"
@@ -37,6 +38,7 @@ struct GameContent {
   ProgressionContent progression;
   OfficeContent office;
   RangeContent range;
+  ShopContent shop;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

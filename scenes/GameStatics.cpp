@@ -27,6 +27,7 @@
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
 #include "monetization/Promosyon.h"
+#include "monetization/PromosyonUi.h"
 #include "monetization/ReklamAdam.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
@@ -82,6 +83,7 @@ void ResetGameStatics() {
   ExtraCashSupport::ResetStatics();
   OneTimeOffer::ResetStatics();
   Promosyon::ResetStatics();
+  PromosyonUi::ResetStatics();
   ShopUi::ResetStatics();
   inPurchase::ResetStatics();
   RewardAdsManager::ResetStatics();

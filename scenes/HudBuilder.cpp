@@ -18,11 +18,15 @@
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "monetization/BonusesExtraPage.h"
+#include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/Promosyon.h"
+#include "monetization/PromosyonUi.h"
 #include "monetization/ReklamGosterge.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/GunlukHediye.h"
@@ -111,6 +115,8 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   }
   // The components that live on pages.
   t.hud = built.at("TopCanvas")->AddComponent<CanvasJobs>();
+  t.promotion = built.at("TopCanvas")->AddComponent<Promosyon>();
+  t.promotionPage = built.at("PromotionArea")->AddComponent<PromosyonUi>();
   t.gifts = built.at("GunlukHediyePage")->AddComponent<GunlukHediye>();
   t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
   t.settings = built.at("Menu")->AddComponent<MenuGeneralSettings>();
@@ -129,11 +135,14 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   for (std::size_t i = 0; i < t.eventPages.size(); ++i)
     t.eventPages[i] = built.at(event_pages::kEventPageIds[i]);
   t.extraCash = built.at("ExtraCash");
+  t.extraCash->AddComponent<ExtraCashSupport>();
   t.rewards = w.CreateObject("RewardAdsManager")->AddComponent<RewardAdsManager>();
   t.advertOffers = built.at("AdvertOffers")->AddComponent<Reklamlar>();
   t.advertIcons = built.at("AdvertIconsCanvas")->AddComponent<ReklamGosterge>();
   t.walkerPage = built.at("KristalReklami")->AddComponent<KristalReklami>();
   t.rewards->_reklamlarsag = t.advertOffers;
+  t.rewards->_extracash = t.extraCash->GetComponent<ExtraCashSupport>();
+  t.rewards->_promosyonui = t.promotionPage;
   t.advertOffers->_rateEnabler = rater;
   t.powerups = built.at("BoostersCanvas")->AddComponent<PowerUpTimers>();
   t.offline = built.at("OfflineEarnings")->AddComponent<OfflineEarnings>();
@@ -151,6 +160,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.range = built.at("Poligon")->AddComponent<PoligonOdulBolgesi>();
   t.rangeContent = &content.range;
   t.rewards->_poligon = t.range;
+  t.shop = built.at("Shop")->AddComponent<ShopUi>();
+  t.shop->SetPrices(content.shop);
+  t.shop->_rateEnabler = rater;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).
@@ -161,6 +173,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
     PageBinder b(content.pages.Page(use.page), built.at(use.page));
     use.bind(b, t);
   }
+  t.shop->_AnasayfadakiCookieforTime = t.powerups->_cokie_earnkackaldi;
   BuildBursts(w, content.bursts, built);
 }
 

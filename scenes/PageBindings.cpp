@@ -32,7 +32,9 @@
 #include "scenes/OrderPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
+#include "scenes/PromotionPageBindings.h"
 #include "scenes/RangePageBindings.h"
+#include "scenes/ShopPageBindings.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
 #include "services/AppRating.h"
@@ -119,6 +121,7 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
   b.OnClick("TopButtons/MenuButton", [p] { p->PageAc_Menu(); });
   b.OnClick("TopButtons/ShopButton", [p] { p->PageAc_Purchase(); });
   b.OnClick("TopButtons/PromoButton", [p] { p->PageAc_Promo(); });
+  promotion_pages::Badge(b, t);
   b.OnClick("TopButtons/AgeButton", [p] { p->PageAc_Gecis(); });
 
   Object* root = b.Element("");
@@ -397,13 +400,18 @@ void ParkveOtopark(PageBinder& b, const PageTargets& t) {
 }
 
 void StarterOffer(PageBinder& b, const PageTargets& t) {
-  PageReferences* p = t.pages;
-  b.Bind("Panel", Field(t.offer, &OneTimeOffer::_onetimeoffer));
-  Object* panel = b.Element("Panel");
-  b.OnClick("Panel/CloseButton", [p, panel] {
-    p->A_PageKapat();
-    panel->SetActive(false);
-  });
+  OneTimeOffer* o = t.offer;
+  using O = OneTimeOffer;
+  b.Bind("Panel", Field(o, &O::_onetimeoffer));
+  b.Bind("Panel/Box/Title", Field(o, &O::_title));
+  b.Bind("Panel/Box/OneTime", Field(o, &O::_onetimeofferLabel));
+  b.Bind("Panel/Box/Subtitle", Field(o, &O::_subitle));
+  b.Bind("Panel/Box/FormerPrice", Field(o, &O::_fiyatdouble));
+  b.Bind("Panel/Box/BuyButton/Price", Field(o, &O::_fiyat));
+  b.Bind("Panel/Loading", Field(o, &O::_loading));
+  b.OnClick("Panel/Box/BuyButton", [o] { o->SatinAl(); });
+  b.OnClick("Panel/CloseButton", [o] { o->CloseOffer(); });
+  if (o) o->_pageRef = t.pages;
 }
 
 // The rating page the rating gate opens.
@@ -444,7 +452,7 @@ const std::vector<PageUse>& PageUses() {
       {"Kiyafet", S::Main, "PageCanvas", &collection_pages::Kiyafet},
       {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
       {"Menu", S::Main, "PageCanvas", &Menu},
-      {"Shop", S::Main, "PageCanvas", &Placeholder<&PageReferences::Shop>},
+      {"Shop", S::Main, "PageCanvas", &shop_pages::Shop},
       {"Operations", S::Main, "PageCanvas", &operation_pages::Operations},
       {"Orders", S::Main, "PageCanvas", &order_pages::Orders},
       {"Karts", S::Main, "PageCanvas", &collection_pages::Karts},
@@ -460,7 +468,7 @@ const std::vector<PageUse>& PageUses() {
       {"ChestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
       {"ChestArea", S::Main, "PageCanvas", &chest_pages::ChestArea},
       {"ChestKart", S::Main, "PageCanvas", &chest_pages::ChestKart},
-      {"PromotionArea", S::Main, "PageCanvas", &Placeholder<&PageReferences::PromotionArea>},
+      {"PromotionArea", S::Main, "PageCanvas", &promotion_pages::PromotionArea},
       {"BonusesPage", S::Main, "PageCanvas", &progression_pages::BonusesPage},
       {"GunlukHediyePage", S::Main, "PageCanvas", &GunlukHediyePage},
       {"StarterOffer", S::Main, "PageCanvas", &StarterOffer},
@@ -484,6 +492,7 @@ const std::vector<PageUse>& PageUses() {
       {"OfflineEarnings", S::Main, "PopupCanvas", &progression_pages::OfflineEarningsPage},
       {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
       {"Poligon", S::Main, "PageCanvas", &range_pages::Poligon},
+      {"PromotionInfo", S::Main, "PopupCanvas", &promotion_pages::PromotionInfo},
   };
   return uses;
 }

@@ -31,7 +31,10 @@ class ParkyeriController;
 struct CardContent;
 struct EquipmentContent;
 class RateUsPage;
+class PromosyonUi;
+class Promosyon;
 class ReklamGosterge;
+class ShopUi;
 class Reklamlar;
 class RewardAdsManager;
 struct OperationContent;
@@ -100,6 +103,11 @@ struct PageTargets {
   // The shooting range and its reward sets.
   PoligonOdulBolgesi* range = nullptr;
   const RangeContent* rangeContent = nullptr;
+  // The shop page.
+  ShopUi* shop = nullptr;
+  // The promotion's head-up part and its page.
+  Promosyon* promotion = nullptr;
+  PromosyonUi* promotionPage = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

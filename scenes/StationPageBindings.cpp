@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ParticleSystem.h"
 #include "monetization/ExtraCashSupport.h"
+#include "monetization/RewardAdsManager.h"
 
 namespace station_pages {
 
@@ -94,10 +95,14 @@ void SpawnTemplates(PageBinder& b) {
 
 void ExtraCash(PageBinder& b, const PageTargets& t) {
   engine::Object* root = b.Element("");
-  b.OnClick("Panel/CloseButton", [root] {
-    ExtraCashSupport::readytoshow = false;
-    root->SetActive(false);
-  });
+  ExtraCashSupport* e = root ? root->GetComponent<ExtraCashSupport>() : nullptr;
+  b.Bind("Panel/Title", Field(e, &ExtraCashSupport::_title));
+  b.Bind("Panel/Subtitle", Field(e, &ExtraCashSupport::_subtitle));
+  b.Bind("Panel/Para", Field(e, &ExtraCashSupport::_para));
+  b.Bind("Panel/WatchButton/Text", Field(e, &ExtraCashSupport::_yatirimal));
+  b.OnClick("Panel/WatchButton", [e] { e->Reklamizle(); });
+  b.OnClick("Panel/CloseButton", [e] { e->Thanks(); });
+  if (e) e->_rewardads = t.rewards;
 }
 
 }  // namespace station_pages

@@ -307,7 +307,8 @@ TEST(AutoplayPromptsTest, TheRatingPageIsAnsweredAndClosedWhenRatingOpensNothing
   EXPECT_EQ(player.missedTaps(), 0);
 }
 // A player past the tutorial with a shop that sells, on the platform's stand-ins: the player
-// watches the offers' adverts to their end and, when the market accepts, removes adverts once.
+// watches the offers' adverts to their end and, when the market accepts, removes adverts once and
+// buys the starter offer.
 class AutoplayAdvertTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(AutoplayAdvertTest, ThePlayerWatchesTheAdvertsThatPayAndBuysOnlyWhenTheMarketAccepts) {
@@ -332,8 +333,9 @@ TEST_P(AutoplayAdvertTest, ThePlayerWatchesTheAdvertsThatPayAndBuysOnlyWhenTheMa
   EXPECT_EQ(player.missedTaps(), 0);
   EXPECT_GE(player.advertsTaken(), 2);
   EXPECT_EQ(RewardAdsManager::rewardsGranted, player.advertsTaken()) << "each watched to its end";
-  EXPECT_EQ(inPurchase::purchasesGranted, accepts ? 1 : 0);
+  EXPECT_EQ(inPurchase::purchasesGranted, accepts ? 2 : 0);
   EXPECT_EQ(game.save().Exists("NoAds"), accepts);
+  EXPECT_EQ(game.save().Exists("StarterPack"), accepts) << "the starter offer from its button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, AutoplayAdvertTest, ::testing::Bool(),

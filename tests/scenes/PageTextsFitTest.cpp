@@ -26,8 +26,11 @@
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/ui/Label.h"
 #include "monetization/BonusesExtraPage.h"
+#include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
+#include "monetization/OneTimeOffer.h"
 #include "monetization/Reklamlar.h"
+#include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
@@ -216,6 +219,21 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
        [&] { return pages->ChestArea.get(); }},
       {"shooting range", [] { OpenRangeWithAFullBag(); },
        [] { return PageOf<PoligonOdulBolgesi>(); }},
+      // The shop's long list, at its top, its chest bundles and its bonuses.
+      {"shop page",
+       [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpeninappbonusesNORULESNOADS(); },
+       [] { return PageOf<ShopUi>(); }},
+      {"shop page chests",
+       [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpenChestPackSayfadan(nullptr); },
+       [] { return PageOf<ShopUi>(); }},
+      {"shop page bonuses",
+       [] { engine::TheWorld().FindObjectOfType<ShopUi>(true)->OpeninappbonusesNORULES(); },
+       [] { return PageOf<ShopUi>(); }},
+      {"promotion", [&] { pages->PageAc_Promo(); }, [&] { return pages->PromotionArea.get(); }},
+      {"promotion notice", [] {},
+       [] { return engine::Find("PopupCanvas")->Find("PromotionInfo"); }},
+      {"starter offer", [] {}, [] { return PageOf<OneTimeOffer>(); }},
+      {"extra cash", [] {}, [] { return PageOf<ExtraCashSupport>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/PageBindings.h"
+
+namespace shop_pages {
+
+// The shop page and its component.
+void Shop(PageBinder& b, const PageTargets& t);
+
+}  // namespace shop_pages
