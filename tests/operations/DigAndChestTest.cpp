@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "monetization/inPurchase.h"
 #include "engine/ui/Button.h"
 #include "operations/BalikChestOpen.h"
 #include "operations/FishingScene.h"
@@ -241,6 +242,89 @@ TEST_F(DigAndChestTest, DigFightWinOpenTheChestAndTheBaseIsTheSameAfterARestart)
     EXPECT_EQ(BalikMalzemesiKucuk::Load(n)->values, slots[n]);
   EXPECT_EQ(GM::KazanilanOperasyonSayisi, winsBefore + 1);
   EXPECT_FALSE(Shown("Operations/ChestChoice")) << "a chest is chosen once";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kPass = "Operations/PassPage/Window";
+
+class RewardTrackTest : public OperationRig {
+ protected:
+  void Leave() {
+    ASSERT_TRUE(Tap("Operations/Buttons/LeaveButton"));
+    game->RunUntil([] { return !Shown("Operations"); }, 2, "the shop");
+    // The bottom bar comes back after the area is put away.
+    game->Advance(1);
+  }
+};
+
+TEST_F(RewardTrackTest, TheStripShowsSevenStepsAroundTheNextWin) {
+  Boot([](engine::SaveStore& s) { s.Set("SimdiyeKadarTutulanBalik", 11); });
+  Enter();
+  // Ten steps on the shipped track: the eleventh win pays the first step again.
+  EXPECT_EQ(Text("Operations/Track/Step0/Count"), "8");
+  EXPECT_EQ(Text("Operations/Track/Step3/Count"), "11");
+  EXPECT_EQ(Text("Operations/Track/Step6/Count"), "14");
+  EXPECT_EQ(Text("Operations/Track/Next/Amount"), "x3") << "three shovels at the standard pass";
+  Restart();
+  GM::KazanilanOperasyonSayisi = 1;
+  Enter();
+  for (int k = 0; k < 3; ++k)
+    EXPECT_FALSE(Shown("Operations/Track/Step" + std::to_string(k))) << k;
+  EXPECT_TRUE(Shown("Operations/Track/Step3"));
+}
+
+TEST_F(RewardTrackTest, AGoldenPassTriplesEveryStepButTheZonesPartOfTheMoney) {
+  Boot([](engine::SaveStore& s) {
+    s.Set("OperasyonPremium", 3);
+    s.Set("SimdiyeKadarTutulanBalik", 3);  // the third step: money
+  });
+  Enter();
+  EXPECT_FALSE(Shown("Operations/PassPage")) << "never pops up once golden";
+  EXPECT_EQ(Text("Operations/Track/Next/Amount"), "3/min");
+  const double money = GM::Para;
+  GM::toplamsaniyelikkazanc = 10;
+  Base().PayRewardTrack();
+  EXPECT_DOUBLE_EQ(GM::Para, money + 10 * 60 * 3 + 100 * GM::BulunduguBolum);
+  GM::KazanilanOperasyonSayisi = 1;  // the first step: shovels
+  const int shovels = GM::LootHakki;
+  Base().PayRewardTrack();
+  EXPECT_EQ(GM::LootHakki, shovels + 9);
+  EXPECT_EQ(save().Load<int>("LootHakki"), shovels + 9);
+}
+
+TEST_F(RewardTrackTest, ThePassPagePopsUpOnceARunAndBuysThePassesThroughTheMarket) {
+  Boot();
+  ASSERT_TRUE(inPurchase::IsInitialized());
+  ASSERT_TRUE(game->Tap("BottomBar/OperationsButton"));
+  game->RunUntil([] { return Shown("Operations/PassPage"); }, 2, "the pass page");
+  EXPECT_EQ(Text(std::string(kPass) + "/BadgeText"), "STANDARD PASS");
+  ASSERT_TRUE(Tap(std::string(kPass) + "/Silver/BuyButton"));
+  game->RunUntil([] { return GM::OperasyonPremium == 2; }, 2, "the silver pass");
+  EXPECT_EQ(save().Load<int>("OperasyonPremium"), 2);
+  ASSERT_TRUE(Tap(std::string(kPass) + "/CloseButton"));
+  game->Advance(1);
+  Leave();
+  Enter();
+  EXPECT_FALSE(Shown("Operations/PassPage")) << "once a run";
+  ASSERT_TRUE(Tap("Operations/Track/PassButton"));
+  EXPECT_EQ(Text(std::string(kPass) + "/BadgeText"), "SILVER PASS");
+  EXPECT_FALSE(Shown(std::string(kPass) + "/Silver"));
+  game->market().purchases.clear();
+  ASSERT_TRUE(Tap(std::string(kPass) + "/Golden/BuyButton"));
+  game->RunUntil([] { return GM::OperasyonPremium == 3; }, 2, "the golden pass");
+  ASSERT_EQ(game->market().purchases.size(), 1u);
+  EXPECT_EQ(game->market().purchases[0], inPurchase::OPERASYONPASS_SilvertoGolden);
+  // A silver pass delivered again grants nothing: the pass only rises.
+  game->market().Deliver(game->market().Signed(inPurchase::OPERASYONPASS_Silver));
+  game->Advance(0.5);
+  EXPECT_EQ(GM::OperasyonPremium, 3);
+  EXPECT_EQ(save().Load<int>("OperasyonPremium"), 3);
+  ASSERT_TRUE(Tap(std::string(kPass) + "/CloseButton"));
+  ASSERT_TRUE(Tap("Operations/Track/PassButton"));
+  EXPECT_FALSE(Shown("Operations/PassPage")) << "nothing left to buy";
 }
 
 }  // namespace
