@@ -32,6 +32,8 @@ constexpr double kRewardsLast = 4;
 // A dig turn comes at most every two minutes of play, with a few digs each.
 constexpr double kDigEvery = 120;
 constexpr int kDigsPerTurn = 4;
+// No dig turn starts with less play than this left.
+constexpr double kDigReserve = 15;
 
 bool Usable(const std::string& id) {
   const engine::InteractiveItem* item = engine::Ui::FindItem(id);
@@ -39,17 +41,17 @@ bool Usable(const std::string& id) {
 }
 
 bool FreeShovelsDue() {
-  const auto stamp =
-      engine::SaveFile().TryLoad<std::int64_t>("RewardOperasyonCountdownStartTime");
+  const auto stamp = engine::SaveFile().TryLoad<std::int64_t>("RewardOperasyonCountdownStartTime");
   return !stamp ||
-         df::WaitLeft(df::kFreeShovelPeriod, engine::UtcNow() - engine::DateTime{*stamp}).ticks <= 0;
+         df::WaitLeft(df::kFreeShovelPeriod, engine::UtcNow() - engine::DateTime{*stamp}).ticks <=
+             0;
 }
 
 // The shovel upgrade the crystals pay for, with no wait running.
 bool UpgradeAffordable(const BalikTut* base) {
   if (!base || base->yuzdeInfo.empty() || base->isCountingDown) return false;
-  const int level = df::ClampShovelLevel(engine::SaveFile().Load("OperasyonCapaLevel", 1),
-                                         base->ShovelEntries());
+  const int level =
+      df::ClampShovelLevel(engine::SaveFile().Load("OperasyonCapaLevel", 1), base->ShovelEntries());
   if (engine::SaveFile().Load("OperasyonTimingBasladi", 0) == 1) return false;
   return df::CanUpgrade(level, base->ShovelEntries()) &&
          GM::Crystal >= base->yuzdeInfo[static_cast<std::size_t>(level - 1)].KristalFiyati;
@@ -63,6 +65,7 @@ bool Autoplay::DigTurn() {
   const BalikTut* base = world_.FindObjectOfType<BalikTut>(true);
   if (!BalikTut::LeaderSeated() || !autoplay::Reachable(world_, kEnter.c_str())) return false;
   if (GM::LootHakki <= 0 && !FreeShovelsDue() && !UpgradeAffordable(base)) return false;
+  if (framesLeft_ < std::llround(kDigReserve / frameSeconds_)) return false;
   dugAtFrame_ = framesLeft_;
   CloseOpenPage();
   if (!TapAndWait(kEnter, kLeave) || !Wait(kBaseOpens)) return true;
@@ -90,7 +93,11 @@ void Autoplay::ShovelPage() {
 
 void Autoplay::DigWhileShovelsLast() {
   const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
-  for (int i = 0; i < kDigsPerTurn && base && GM::LootHakki > 0 && Usable(kDig); ++i) {
+  // A dig starts only with the time to finish it and leave.
+  const long long reserve = std::llround(2 * kDigLasts / frameSeconds_);
+  for (int i = 0;
+       i < kDigsPerTurn && base && GM::LootHakki > 0 && Usable(kDig) && framesLeft_ > reserve;
+       ++i) {
     if (!driver_.TapItem(kDig).delivered) {
       ++missed_;
       return;

@@ -38,7 +38,8 @@ void Scrap(const itemler::Items& pool) {
     engine::Log::Warning("post-battle chest: no equipment piece to give as scrap");
     return;
   }
-  if (item* piece = pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(n)))].get())
+  if (item* piece =
+          pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(n)))].get())
     piece->itemChestlendi();
 }
 
@@ -56,7 +57,8 @@ void BalikChestOpen::OnEnable() {
   Show(_parcalaEffectNormal2, false);
   _paraodul = dig_formulas::ChestMoney(GM::toplamsaniyelikkazanc, GM::BulunduguBolum);
   if (_paraodultext)
-    _paraodultext->text = "<sprite=0>" + ShortScaleString::parseDouble(_paraodul, 1, 1000000, false);
+    _paraodultext->text =
+        "<sprite=0>" + ShortScaleString::parseDouble(_paraodul, 1, 1000000, false);
   Ambience(SoundManager::_buble);
 }
 

@@ -19,7 +19,8 @@ std::string Key(const char* stem, int slot) {
 
 // Power and health are kept as whole numbers within the save's counts.
 int Whole(float v) {
-  return static_cast<int>(std::clamp(std::trunc(v), 0.f, static_cast<float>(save_reads::kMostCount)));
+  return static_cast<int>(
+      std::clamp(std::trunc(v), 0.f, static_cast<float>(save_reads::kMostCount)));
 }
 
 constexpr const char* kFloatStems[] = {"OperasyonSANSitemNum", "OperasyonREGENitemNum",
@@ -42,20 +43,20 @@ void BalikMalzemesiKucuk::Save(int slot, const Kept& item) {
 std::optional<BalikMalzemesiKucuk::Kept> BalikMalzemesiKucuk::Load(int slot) {
   if (!SaveFile().Exists(Key("OperasyonLevel", slot))) return std::nullopt;
   Kept item;
-  item.values[0] = static_cast<float>(
-      save_reads::Count(Key("OperasyonGUCitemNum", slot).c_str(), 0));
-  item.values[1] = static_cast<float>(
-      save_reads::Count(Key("OperasyonHPitemNum", slot).c_str(), 0));
+  item.values[0] =
+      static_cast<float>(save_reads::Count(Key("OperasyonGUCitemNum", slot).c_str(), 0));
+  item.values[1] =
+      static_cast<float>(save_reads::Count(Key("OperasyonHPitemNum", slot).c_str(), 0));
   for (std::size_t k = 0; k < std::size(kFloatStems); ++k) {
     const float v = SaveFile().Load(Key(kFloatStems[k], slot), 0.f);
     item.values[k + 2] = std::isfinite(v) ? std::max(v, 0.f) : 0.f;
   }
-  item.level = save_reads::IntInRange(Key("OperasyonLevel", slot).c_str(), 1, 0,
-                                      save_reads::kMostCount);
-  item.rarity = save_reads::IntInRange(Key("OperasyonRarity", slot).c_str(), 1, 1,
-                                       dig_formulas::kRarities);
-  item.iconNum = save_reads::IntInRange(Key("OperasyoniconNum", slot).c_str(), 0, 0,
-                                        dig_formulas::kIcons - 1);
+  item.level =
+      save_reads::IntInRange(Key("OperasyonLevel", slot).c_str(), 1, 0, save_reads::kMostCount);
+  item.rarity =
+      save_reads::IntInRange(Key("OperasyonRarity", slot).c_str(), 1, 1, dig_formulas::kRarities);
+  item.iconNum =
+      save_reads::IntInRange(Key("OperasyoniconNum", slot).c_str(), 0, 0, dig_formulas::kIcons - 1);
   return item;
 }
 

@@ -189,6 +189,5 @@ void BalikTut::CloseKaynakYok() {
 }
 
 void BalikTut::GorevKazi(int i) {
-  SaveFile().Set("ToplamYapilanKazi",
-                 save_reads::Count("ToplamYapilanKazi", 0) + i);
+  SaveFile().Set("ToplamYapilanKazi", save_reads::Count("ToplamYapilanKazi", 0) + i);
 }

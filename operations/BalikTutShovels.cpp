@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/BuyukParticle.h"
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "core/PageReferences.h"
 #include "core/SaveReads.h"
 #include "core/SoundManager.h"
-#include "core/BuyukParticle.h"
 #include "engine/text/NumberText.h"
 #include "monetization/RewardAdsManager.h"
 #include "operations/BalikTut.h"
@@ -52,8 +52,8 @@ engine::DateTime Stamp(const char* key) {
 }  // namespace
 
 void BalikTut::LoadShovels() {
-  CapaLevel = df::ClampShovelLevel(
-      save_reads::IntInRange(kLevelKey, 1, 1, save_reads::kMostCount), ShovelEntries());
+  CapaLevel = df::ClampShovelLevel(save_reads::IntInRange(kLevelKey, 1, 1, save_reads::kMostCount),
+                                   ShovelEntries());
   const Lang& lang = Lang::Get();
   ShovelTexts();
   Text(LevelAlma_title, LevelText(CapaLevel) + " " + lang.capa());

@@ -97,8 +97,8 @@ engine::TimeSpan WaitLeft(engine::TimeSpan length, engine::TimeSpan elapsed) {
 }
 
 std::string HoursMinutes(engine::TimeSpan left, const std::string& h, const std::string& m) {
-  const std::int64_t minutes = std::max<std::int64_t>(left.ticks, 0) /
-                               engine::TimeSpan::FromMinutes(1).ticks;
+  const std::int64_t minutes =
+      std::max<std::int64_t>(left.ticks, 0) / engine::TimeSpan::FromMinutes(1).ticks;
   return std::to_string(minutes / 60 % 24) + h + " " + std::to_string(minutes % 60) + m;
 }
 
@@ -122,9 +122,8 @@ double ChestMoney(double incomePerSecond, int zone) {
 }
 
 const std::array<const char*, kTrackKinds> kTrackKindNames = {
-    "Yok",     "Kristal", "Kazi",     "Mcoin",    "Rozet",    "x2kazanc",
-    "x5kazanc", "x30percentCD", "Toplupara", "Chest1", "Chest2", "Chest3",
-    "Chest4",  "Ekipman1", "Ekipman2", "Para"};
+    "Yok",       "Kristal", "Kazi",   "Mcoin",  "Rozet",  "x2kazanc", "x5kazanc", "x30percentCD",
+    "Toplupara", "Chest1",  "Chest2", "Chest3", "Chest4", "Ekipman1", "Ekipman2", "Para"};
 
 int TrackEntry(int step, int length) {
   if (length <= 0) return 0;

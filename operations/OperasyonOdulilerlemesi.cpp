@@ -26,8 +26,8 @@ int Pass() {
 }
 
 void Add(int& counter, int amount, const char* key) {
-  counter = static_cast<int>(std::min<long long>(static_cast<long long>(counter) + amount,
-                                                 save_reads::kMostCount));
+  counter = static_cast<int>(
+      std::min<long long>(static_cast<long long>(counter) + amount, save_reads::kMostCount));
   SaveFile().Set(key, counter);
 }
 

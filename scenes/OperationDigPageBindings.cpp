@@ -29,11 +29,22 @@ using C = BalikChestOpen;
 
 // The slots' icons and the track's kind icons are the game's own sprites.
 const char* const kSlotIcons[] = {"stat_power", "slot_body", "slot_hand", "slot_head"};
-const char* const kTrackIcons[dig_formulas::kTrackKinds] = {
-    "chip",          "icon_crystal",       "icon_shovel",       "icon_mcoin",
-    "icon_badge",    "icon_token_2x",      "icon_token_5x",     "icon_token_speed",
-    "icon_token_cash", "icon_cardchest_common", "icon_cardchest_rare", "icon_cardchest_epic",
-    "icon_cardchest_legend", "icon_chest_normal", "icon_chest_golden", "icon_money"};
+const char* const kTrackIcons[dig_formulas::kTrackKinds] = {"chip",
+                                                            "icon_crystal",
+                                                            "icon_shovel",
+                                                            "icon_mcoin",
+                                                            "icon_badge",
+                                                            "icon_token_2x",
+                                                            "icon_token_5x",
+                                                            "icon_token_speed",
+                                                            "icon_token_cash",
+                                                            "icon_cardchest_common",
+                                                            "icon_cardchest_rare",
+                                                            "icon_cardchest_epic",
+                                                            "icon_cardchest_legend",
+                                                            "icon_chest_normal",
+                                                            "icon_chest_golden",
+                                                            "icon_money"};
 
 M* ItemPanel(PageBinder& b, const std::string& at, B* base, bool found) {
   Object* o = b.Element(at);

@@ -24,8 +24,8 @@
 #include "operations/OperasyonKartChooseMini.h"
 #include "scenes/AnimatorStateShows.h"
 #include "scenes/CardContent.h"
-#include "scenes/OperationDigPageBindings.h"
 #include "scenes/OperationArea.h"
+#include "scenes/OperationDigPageBindings.h"
 
 namespace operation_pages {
 

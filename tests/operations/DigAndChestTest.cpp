@@ -1,12 +1,12 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "monetization/inPurchase.h"
 #include "engine/ui/Button.h"
+#include "monetization/inPurchase.h"
 #include "operations/BalikChestOpen.h"
-#include "operations/FishingScene.h"
 #include "operations/BalikMalzemesiKucuk.h"
 #include "operations/BalikTut.h"
+#include "operations/FishingScene.h"
 #include "operations/OperasyonOdulilerlemesi.h"
 #include "tests/operations/OperationRig.h"
 
@@ -14,10 +14,10 @@ namespace {
 
 namespace fx = operation_fixture;
 using GM = GameManager;
+using engine::TimeSpan;
 using page_canvas::Shown;
 using page_canvas::Text;
 using page_canvas::Usable;
-using engine::TimeSpan;
 
 constexpr const char* kLoot = "Operations/Loot/Window";
 constexpr const char* kShovels = "Operations/ShovelPage/Window";
@@ -111,7 +111,8 @@ TEST_F(DigAndChestTest, SlotKeysAreWrittenTogetherAndReadBack) {
   EXPECT_FALSE(BalikMalzemesiKucuk::Load(1)) << "no level key, no item";
 }
 
-TEST_F(DigAndChestTest, WithoutAClaimStampTheVisitGrantsTenShovelsAndTheNextTenComeThreeHoursLater) {
+TEST_F(DigAndChestTest,
+       WithoutAClaimStampTheVisitGrantsTenShovelsAndTheNextTenComeThreeHoursLater) {
   Boot([](engine::SaveStore& s) {
     fx::OwnCard(s, 0);
     fx::Seat(s, 0, 0);
@@ -217,7 +218,8 @@ TEST_F(DigAndChestTest, DigFightWinOpenTheChestAndTheBaseIsTheSameAfterARestart)
   const int crystals = GM::Crystal;
   ASSERT_TRUE(Tap("Operations/ChestArea/Chest"));
   // Everything the roll reveals is paid at once, before the rewards come out.
-  const auto shown = dig_formulas::ChestReveals(dig_formulas::kNormalChest, Base()._chestsc->diceRoll);
+  const auto shown =
+      dig_formulas::ChestReveals(dig_formulas::kNormalChest, Base()._chestsc->diceRoll);
   EXPECT_EQ(GM::Rozetcoin, badges + (shown[2] ? 10 : 0));
   EXPECT_EQ(GM::Crystal, crystals + (shown[1] ? 3 : 0));
   EXPECT_EQ(save().Load<int>("Rozetcoin"), GM::Rozetcoin);

@@ -84,14 +84,14 @@ TEST(DigFormulasTest, AGateTheRarityIsTooLowForPassesOnlyThroughTheOneLuckyDraw)
   const df::Ranks ranks{0, 2, 1, 0};
   {
     Scripted s;
-    s.draws.PushFloat(3);    // power
-    s.draws.PushFloat(20);   // health
-    s.draws.PushInt(9);      // lucky: health is written
-    s.draws.PushFloat(1.5f); // chance
-    s.draws.PushInt(9);      // lucky again, but the pass is taken
-    s.draws.PushFloat(0.2f); // regeneration
-    s.draws.PushFloat(0.15f); // combo (not on slot 1)
-    s.draws.PushFloat(0.3f); // stun
+    s.draws.PushFloat(3);      // power
+    s.draws.PushFloat(20);     // health
+    s.draws.PushInt(9);        // lucky: health is written
+    s.draws.PushFloat(1.5f);   // chance
+    s.draws.PushInt(9);        // lucky again, but the pass is taken
+    s.draws.PushFloat(0.2f);   // regeneration
+    s.draws.PushFloat(0.15f);  // combo (not on slot 1)
+    s.draws.PushFloat(0.3f);   // stun
     const df::Values v = df::RollValues(1, 1, 1, ranks);
     EXPECT_FLOAT_EQ(v[0], 12);
     EXPECT_FLOAT_EQ(v[1], 72) << "1 x 20 + 52, through the lucky pass";
@@ -104,9 +104,9 @@ TEST(DigFormulasTest, AGateTheRarityIsTooLowForPassesOnlyThroughTheOneLuckyDraw)
     Scripted s;
     s.draws.PushFloat(3);
     s.draws.PushFloat(20);
-    s.draws.PushInt(4);      // not lucky: no health
+    s.draws.PushInt(4);  // not lucky: no health
     s.draws.PushFloat(1.5f);
-    s.draws.PushInt(9);      // lucky chance: without the +1
+    s.draws.PushInt(9);  // lucky chance: without the +1
     s.draws.PushFloat(0.2f);
     s.draws.PushFloat(0.15f);
     s.draws.PushFloat(0.3f);
@@ -156,7 +156,9 @@ TEST(DigFormulasTest, TheChestsReveals) {
       {"normal, 0 reveals all five", df::kNormalChest, 0, {true, true, true, true, true}},
       {"rare, 99", df::kRareChest, 99, {true, false, true, true, true}},
       {"rare, 70", df::kRareChest, 70, {true, true, false, true, true}},
-      {"nothing revealed takes the last non-zero weight", {10, 0, 0, 0, 0}, 50,
+      {"nothing revealed takes the last non-zero weight",
+       {10, 0, 0, 0, 0},
+       50,
        {true, false, false, false, false}},
   };
   for (const Case& c : cases) {

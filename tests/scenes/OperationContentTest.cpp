@@ -75,11 +75,12 @@ TEST(OperationContentTest, EachFaultIsAnErrorNamingTheKey) {
       {"a dig that never shows its item",
        [](json& j) { State(j, "Base Layer.Kazi")["events"].erase(1); },
        "must end with the event \"AnchorTamamlandi\""},
-      {"a shovel level of four weights",
-       [](json& j) { j["shovels"][2]["weights"].erase(4); },
+      {"a shovel level of four weights", [](json& j) { j["shovels"][2]["weights"].erase(4); },
        "shovels[2].weights: must hold five weights"},
       {"a shovel level of no weight",
-       [](json& j) { j["shovels"][0]["weights"] = json::array({0, 0, 0, 0, 0}); },
+       [](json& j) {
+         j["shovels"][0]["weights"] = json::array({0, 0, 0, 0, 0});
+       },
        "shovels[0].weights: must hold five weights"},
       {"one shovel level", [](json& j) { j["shovels"] = json::array({j["shovels"][0]}); },
        "shovels: must list at least two shovel levels"},
