@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/ui/Button.h"
+#include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
 #include "operations/BalikChestOpen.h"
 #include "operations/BalikMalzemesiKucuk.h"
@@ -244,6 +245,25 @@ TEST_F(DigAndChestTest, DigFightWinOpenTheChestAndTheBaseIsTheSameAfterARestart)
     EXPECT_EQ(BalikMalzemesiKucuk::Load(n)->values, slots[n]);
   EXPECT_EQ(GM::KazanilanOperasyonSayisi, winsBefore + 1);
   EXPECT_FALSE(Shown("Operations/ChestChoice")) << "a chest is chosen once";
+}
+
+TEST_F(DigAndChestTest, TheRareChestOpensThroughItsAdvertAndALateRewardOpensNothing) {
+  Boot([](engine::SaveStore& s) {
+    Leader(0)(s);
+    fx::DigSlots(s, 200, 2000);
+    s.Set("NoAds", 1);  // adverts pay at once
+  });
+  Enter();
+  Win();
+  ASSERT_TRUE(Tap("Operations/ChestChoice/Window/Rare/Button"));
+  EXPECT_TRUE(Shown("Operations/ChestArea/Chest/Rare"));
+  EXPECT_FALSE(Shown("Operations/ChestArea/Chest/Normal"));
+  EXPECT_EQ(Base()._chestsc->table, dig_formulas::kRareChest);
+  const int granted = RewardAdsManager::rewardsGranted;
+  Base()._ads->ShowRewardBasedVideo(12);  // an advert answering after the choice
+  game->Advance(0.1);
+  EXPECT_EQ(RewardAdsManager::rewardsGranted, granted) << "no second chest";
+  EXPECT_FALSE(Base().ChestChoicePending());
 }
 
 }  // namespace
