@@ -138,6 +138,15 @@ class Autoplay {
   // Picks `card` on the choose page of `seat`; false when the pick did not happen.
   bool PickInSeat(int seat, const kart* card);
   void FightBattle(const std::string& squadState);
+  // The operation base's own economy (AutoplayDig.cpp): digs while there are shovels (keeping
+  // better pieces), claims the free shovels, upgrades the shovel, and opens the post-battle
+  // chest; false when there was nothing to do.
+  bool DigTurn();
+  void DigWhileShovelsLast();
+  void ShovelPage();
+  // Closes the pass page when it pops up, and answers the chest choice after a won battle.
+  void CloseOperationPopUps();
+  void OpenPostBattleChest();
   // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
   // missed tap when it did not land) otherwise.
   bool TapAndWait(const std::string& id, const std::string& shows);
@@ -171,4 +180,6 @@ class Autoplay {
   // The squad of the last lost battle, and when it was lost (in frames left to play).
   std::string lostSquad_;
   long long lostAtFrame_ = 0;
+  // When the last dig turn ended (in frames left to play; 0 before the first).
+  long long dugAtFrame_ = 0;
 };

@@ -127,8 +127,10 @@ bool Autoplay::OperationTurn() {
   if (!seating && !battle) return false;
   CloseOpenPage();
   if (!TapAndWait(kEnter, kLeave) || !Wait(kBaseOpens)) return true;
+  CloseOperationPopUps();
   if (seating) SeatSquad(squad);
   if (battle) FightBattle(state);
+  OpenPostBattleChest();
   if (!driver_.TapItem(kLeave).delivered) {
     ++missed_;
     return true;

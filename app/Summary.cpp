@@ -24,6 +24,7 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
+#include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
@@ -64,6 +65,9 @@ std::string GameStateSummary() {
   j["battlesLost"] = FishingScene::battlesLost;
   j["commanderLevel"] =
       save_reads::IntInRange("OperasyonKarakterLevel", 1, 1, save_reads::kMostCount);
+  // Digs made in this run, and the shovel level as saved.
+  j["digs"] = BalikTut::digsMade;
+  j["shovelLevel"] = save_reads::IntInRange("OperasyonCapaLevel", 1, 1, save_reads::kMostCount);
   // Money collected from the offline panel, and boosters and tokens started, in this run.
   j["offlineCollected"] = OfflineEarnings::collectedTotal;
   j["boosters"] = PowerUpTimers::boostersStarted + BonusesExtraPage::lumpSumsUsed;

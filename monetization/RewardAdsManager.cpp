@@ -51,6 +51,22 @@ bool OperationCooldownSkip(RewardAdsManager& m) {
   return true;
 }
 
+// Kind 12, the post-battle rare chest: only while the win's chest is still to be chosen.
+bool OperationRareChest(RewardAdsManager& m) {
+  BalikTut* base = m._operasyon.get();
+  if (!base || !base->ChestChoicePending()) return false;
+  base->RewardSeciyorum(false);
+  return true;
+}
+
+// Kind 13, ten minutes off the shovel upgrade's wait: only while the wait runs.
+bool ShovelUpgradeTimeSkip(RewardAdsManager& m) {
+  BalikTut* base = m._operasyon.get();
+  if (!base || !base->isCountingDown) return false;
+  base->SubtractTime();
+  return true;
+}
+
 bool EarningsBoost(RewardAdsManager& m) {
   X2Kazanc* page = m._2xkazanc.get();
   if (!page) return false;
@@ -120,7 +136,7 @@ struct KindHandler {
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 15> kHandlers = {{
+constexpr std::array<KindHandler, 17> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
@@ -132,6 +148,8 @@ constexpr std::array<KindHandler, 15> kHandlers = {{
     {9, &Offer<&Reklamlar::SpeedUpReklamiizlendi>},
     {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
     {11, &OperationCooldownSkip},
+    {12, &OperationRareChest},
+    {13, &ShovelUpgradeTimeSkip},
     {14, &OrderAccept},
     {17, &RangeRewardX2},
     {18, &RangeRevive},

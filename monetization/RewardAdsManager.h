@@ -39,8 +39,6 @@ class RewardAdsManager : public engine::Component {
   engine::Handle<OrderTekli> _ordertekli2x;     // kind 7
   engine::Handle<OrderTekli> _ReklamliOrder;    // kind 14
   engine::Handle<PoligonOdulBolgesi> _poligon;  // kinds 17, 18
-  engine::Handle<OrderTekli> _ordertekli2x;     // kind 7
-  engine::Handle<OrderTekli> _ReklamliOrder;    // kind 14
   engine::Handle<PromosyonUi> _promosyonui;     // kind 5
   engine::Handle<ExtraCashSupport> _extracash;  // kind 19
 

@@ -116,6 +116,7 @@ void BalikTut::FirstLoad() {
   KarakterLevel = save_reads::IntInRange("OperasyonKarakterLevel", 1, 1, save_reads::kMostCount);
   KarakterExp = save_reads::IntInRange("OperasyonKarakterExp", 0, 0, save_reads::kMostCount);
   LevelTexts();
+  ChestTexts();
   const Lang& lang = Lang::Get();
   Text(_fishingOduller, lang.oduller());
   Text(_fishingStart, lang.baslat());

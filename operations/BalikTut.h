@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -10,9 +11,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "operations/DigFormulas.h"
 #include "operations/OperationFormulas.h"
 
+class BalikChestOpen;
+class BalikMalzemesi;
+class BalikMalzemesiKucuk;
 class FishingScene;
+class OperasyonOdulilerlemesi;
 class PageReferences;
 class RewardAdsManager;
 
@@ -77,6 +83,58 @@ class BalikTut : public engine::Component {
   engine::Handle<engine::Label> _fishingOduller, _fishingStart, _fishingTitle, _balikkactititle,
       _balikkactisubtitle, _fishingtext, _loottext;
 
+  // The dig: the found item (values, rarity, slot, icon), its better-minus-worse count against
+  // the slot's item, and the four slots' stat ranks.
+  dig_formulas::Values BulunanItemData{};
+  int bulunanRareType = 1;
+  int bulunanitem = 0;
+  int bulunaniconnum = 0;
+  int bulunanitemdahaiyi = 0;
+  std::array<dig_formulas::Ranks, operation_formulas::kDigSlots> ozellikInfo{};
+  // Each slot's icons (sprite names); an icon number picks among them, round.
+  std::array<std::vector<std::string>, operation_formulas::kDigSlots> iconlar{};
+  std::string IconOf(int slot, int iconNum) const;
+  std::array<engine::Handle<BalikMalzemesiKucuk>, operation_formulas::kDigSlots>
+      _elimizdekilerData{};
+  engine::Handle<BalikMalzemesi> _bulunanitemMalzeme, _elimdekiitemMalzeme;
+  engine::Handle<engine::Object> _LootPage, _Bulunanitem_cerceve, _dahaiyibiritemsorusu,
+      _lookhakkibitti;
+  engine::Handle<engine::Button> _dropbtn;
+  engine::Handle<engine::Label> _dahaiyibiritemsorusutext, _dusunecegim, _kullaniliyor, _Kullan,
+      _Birak, _lookhakkibittisubtitle, _movetostore;
+  // Digs made since the process started (the headless summary reports them).
+  static inline int digsMade = 0;
+
+  // The shovels: the level with its table, the upgrade wait and the free shovels.
+  int CapaLevel = 1;
+  std::vector<dig_formulas::Shovel> yuzdeInfo;
+  engine::DateTime startTime{};
+  engine::TimeSpan countdownDuration = dig_formulas::kUpgradeWait;
+  bool isCountingDown = false;
+  engine::Handle<engine::Label> countdownText;
+  // [0] the crystal upgrade button, [1] the waiting face with its skip-advert button.
+  std::array<engine::Handle<engine::Object>, 2> crystalTiming{};
+  engine::DateTime startTimeReward{};
+  engine::TimeSpan countdownDurationReward = dig_formulas::kFreeShovelPeriod;
+  bool isCountingDownReward = false;
+  engine::Handle<engine::Label> countdownTextReward;
+  engine::Handle<engine::Object> _rewardgetbtn;
+  engine::Handle<engine::ParticleSystem> _reward10kurek;
+  std::array<engine::Handle<engine::Label>, dig_formulas::kRarities> SuankiCikmaYuzdesi{},
+      SonrakiCikmaYuzdesi{};
+  engine::Handle<engine::Label> LevelAlma_title, LevelAlma_subtitle, LevelAlma_levelnow,
+      LevelAlma_levelnext, _levelpricetext, _rewardgettext, _nextreward;
+  std::array<engine::Handle<engine::Label>, 4> _capaLevelTexts{};
+  engine::Handle<engine::Object> _levelanchorpage;
+
+  // The post-battle chest's choice page and its chest area, and the reward track.
+  engine::Handle<engine::Object> _rewardShow, _chestArea;
+  engine::Handle<BalikChestOpen> _chestsc;
+  engine::Handle<engine::Label> _rewardshow_title, _rewardshow_subtitle, _rewardbtnnormal;
+  std::array<engine::Handle<engine::Label>, 4> _rewardNormal{};
+  std::array<engine::Handle<engine::Label>, 5> _rewardRare{};
+  engine::Handle<OperasyonOdulilerlemesi> _MiniOduls;
+
   int MaxExp() const { return operation_formulas::MaxExp(KarakterLevel); }
   // Adds experience; a call raises the level at most once and drops the surplus.
   void ExpAlindi(int carpan);
@@ -117,21 +175,57 @@ class BalikTut : public engine::Component {
   // The first seat holds a commander.
   static bool LeaderSeated();
 
-  // What comes with the dig, the shovels, the post-battle chest and the PvP page: the shovel
-  // level's load and texts and its two timers, the reward track's display and payment, the chest
-  // choice after a win, and closing the PvP page. Until those are built they do nothing.
-  void LoadShovels() {}
-  void ResumeShovelTimers() {}
-  void TickShovelTimers() {}
-  void ShowRewardTrack() {}
-  void PayRewardTrack() {}
-  void OpenChestChoice() {}
+  // The dig (BalikTutDig.cpp).
+  void StartLooting();
+  void FindMeAnitem();
+  void RarityFind();
+  void itemiEldeEt();
+  void Drop();
+  void DusunecegimVoidKapat();
+  void CloseKaynakYok();
+  void GorevKazi(int i);
+  // Plays the dig animation's steps on the leader and the area (called by the event bridge).
+  void DigAnimation(bool digging);
+  engine::Animator* LeaderAnimator() const;
+  void DigDone();
+
+  // The shovels (BalikTutShovels.cpp).
+  void LevelUpButton();
+  void LevelUp();
+  void GetLevelTimingData();
+  void GetRewardTimingData();
+  // The reward of the shovel-wait advert (kind 13): ten minutes off the wait.
+  void SubtractTime();
+  void RewardRestartCountdown();
+  void UpdateCountdownText();
+  void RewardUpdateCountdownText();
+  void LevelAnchorPage(bool nedir);
+  int ShovelEntries() const { return static_cast<int>(yuzdeInfo.size()); }
+
+  // The post-battle chest (BalikTutChest.cpp): the choice page after a PvE win, the chest it
+  // opens (normal, or rare through the advert of kind 12), once per win.
+  void RewardSeciyorum(bool normal);
+  void RewardizleYumurta();
+  bool ChestChoicePending() const { return chestPending_; }
+
+  // What the area's first activation, each activation and each frame run for the shovels, the
+  // reward track's display and payment, and the chest choice after a win.
+  void LoadShovels();
+  void ResumeShovelTimers();
+  void TickShovelTimers();
+  void ShowRewardTrack();
+  void PayRewardTrack();
+  void OpenChestChoice();
+  // Closing the PvP page: the PvP page fills it.
   void ClosePvpPage() {}
 
   void OnEnable() override;
   void Update() override;
 
-  static void ResetStatics() { Bulut_Toplamdatalarim = {}; }
+  static void ResetStatics() {
+    Bulut_Toplamdatalarim = {};
+    digsMade = 0;
+  }
 
  private:
   void FirstLoad();
@@ -141,5 +235,9 @@ class BalikTut : public engine::Component {
   engine::Routine openedlate();
   engine::Routine Kapaniyor(bool direkt);
   void Leave();
+  void ShovelTexts();
+  void ChestTexts();
+  void LevelWaitDone();
   bool firstActivation_ = true;
+  bool chestPending_ = false;
 };

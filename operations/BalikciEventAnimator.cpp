@@ -19,6 +19,13 @@ void BalikciEventAnimator::Start() {
       {"SavasiKazandim", &B::SavasiKazandim},
       {"SavasiKaybettim", &B::SavasiKaybettim},
       {"OdullendirAnimle", &B::OdullendirAnimle},
+      {"DiggingAnimStart", &B::DiggingAnimStart},
+      {"AnchorTamamlandi", &B::AnchorTamamlandi},
+      {"DiggingAnimStop", &B::DiggingAnimStop},
+      {"idleAnimGec", &B::idleAnimGec},
+      {"MainCharOtur", &B::MainCharOtur},
+      {"MainCharWalking", &B::MainCharWalking},
+      {"Coin2Play", &B::Coin2Play},
   };
   static_assert(std::size(events) == kFunctions.size());
   engine::Handle<B> self(this);
@@ -99,4 +106,40 @@ void BalikciEventAnimator::OdullendirAnimle() {
     base->ExpAlindi(1);
     base->GiveMoneyCrystalExp();
   }
+}
+
+void BalikciEventAnimator::DiggingAnimStart() {
+  if (BalikTut* base = _baliktut.get()) base->DigAnimation(true);
+}
+
+void BalikciEventAnimator::AnchorTamamlandi() {
+  if (BalikTut* base = _baliktut.get()) base->DigDone();
+}
+
+void BalikciEventAnimator::DiggingAnimStop() {
+  if (BalikTut* base = _baliktut.get()) base->DigAnimation(false);
+}
+
+void BalikciEventAnimator::idleAnimGec() {
+  if (engine::Animator* anim = _animator.get()) anim->SetBool("loot", false);
+}
+
+void BalikciEventAnimator::Leader(const char* on, const char* off) {
+  BalikTut* base = _baliktut.get();
+  if (engine::Animator* anim = base ? base->LeaderAnimator() : nullptr) {
+    anim->SetBool(on, true);
+    anim->SetBool(off, false);
+  }
+}
+
+void BalikciEventAnimator::MainCharOtur() {
+  Leader("sitting", "walking");
+}
+
+void BalikciEventAnimator::MainCharWalking() {
+  Leader("walking", "sitting");
+}
+
+void BalikciEventAnimator::Coin2Play() {
+  if (SoundManager* s = SoundManager::instance.get()) s->AmbienceEffectSfx({SoundManager::_coin2});
 }

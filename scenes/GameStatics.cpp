@@ -32,9 +32,11 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
+#include "operations/BalikChestOpen.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
+#include "operations/OperasyonOdulilerlemesi.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
@@ -70,6 +72,8 @@ void ResetGameStatics() {
   // Operations.
   BalikTut::ResetStatics();
   FishingScene::ResetStatics();
+  BalikChestOpen::ResetStatics();
+  OperasyonOdulilerlemesi::ResetStatics();
   OperasyonCharacters::ResetStatics();
   ChestKart::ResetStatics();
   ChestTally::ResetStatics();

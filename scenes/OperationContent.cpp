@@ -35,6 +35,7 @@ void CheckAreaAnimation(const std::vector<engine::AnimatorState>& states, const 
        true},
       {"Base Layer.BizKazandik", {}, "SavasiKazandim", false},
       {"Base Layer.EnemyKazandi", {}, "SavasiKaybettim", false},
+      {"Base Layer.Kazi", {"DiggingAnimStart"}, "AnchorTamamlandi", false},
   };
   for (const NeededState& n : needed) {
     auto it = std::find_if(states.begin(), states.end(),
@@ -69,6 +70,58 @@ void CheckAreaAnimation(const std::vector<engine::AnimatorState>& states, const 
   }
 }
 
+void ReadShovels(engine::ContentNode& root, OperationContent& out) {
+  for (engine::ContentNode level : root.Array("shovels")) {
+    dig_formulas::Shovel shovel;
+    const std::vector<double> w = level.NumberArray("weights");
+    double sum = 0;
+    bool valid = w.size() == shovel.CikmaYuzdesi.size();
+    for (std::size_t i = 0; valid && i < w.size(); ++i) {
+      valid = std::isfinite(w[i]) && w[i] >= 0;
+      shovel.CikmaYuzdesi[i] = static_cast<float>(w[i]);
+      sum += w[i];
+    }
+    level.Check(valid && sum > 0, "weights",
+                "must hold five weights (common to legendary), each 0 or more, not all 0");
+    shovel.KristalFiyati = level.Int("price");
+    level.Check(shovel.KristalFiyati >= 0, "price", "must be 0 or more");
+    level.Finish();
+    out.shovels.push_back(shovel);
+  }
+  if (out.shovels.size() < 2) root.Error("shovels", "must list at least two shovel levels");
+}
+
+void ReadSlotRanks(engine::ContentNode& root, OperationContent& out) {
+  const std::vector<engine::ContentNode> slots = root.Array("slotRanks");
+  if (slots.size() != out.slotRanks.size()) {
+    root.Error("slotRanks", "must list the ranks of the four dig slots");
+    return;
+  }
+  for (std::size_t s = 0; s < slots.size(); ++s) {
+    const auto& raw = slots[s].raw();
+    bool valid = raw.is_array() && raw.size() == dig_formulas::kRanks;
+    for (std::size_t k = 0; valid && k < raw.size(); ++k) {
+      valid = raw[k].is_number_integer() && raw[k].get<int>() >= 0 && raw[k].get<int>() <= 3;
+      if (valid) out.slotRanks[s][k] = raw[k].get<int>();
+    }
+    if (!valid)
+      root.Error("slotRanks", "slot " + std::to_string(s) + " must hold four ranks, 0 to 3");
+  }
+}
+
+void ReadRewardTrack(engine::ContentNode& root, OperationContent& out) {
+  const auto& names = dig_formulas::kTrackKindNames;
+  for (const std::string& name : root.StringArray("rewardTrack")) {
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end()) {
+      root.Error("rewardTrack", "names no reward kind \"" + name + "\"");
+      continue;
+    }
+    out.rewardTrack.push_back(static_cast<dig_formulas::TrackKind>(it - names.begin()));
+  }
+  if (out.rewardTrack.empty()) root.Error("rewardTrack", "must list at least one step");
+}
+
 }  // namespace
 
 std::optional<OperationContent> LoadOperationContent(const std::filesystem::path& dir,
@@ -94,6 +147,9 @@ std::optional<OperationContent> LoadOperationContent(const std::filesystem::path
                                   " enemies, one for each of the wins 0 to 9");
   }
   out.areaAnimation = engine::ReadAnimatorDef(root.Child("areaAnimation"));
+  ReadShovels(root, out);
+  ReadSlotRanks(root, out);
+  ReadRewardTrack(root, out);
   root.Finish();
   CheckAreaAnimation(out.areaAnimation, name, errors);
   if (errors.lines().size() != before) return std::nullopt;

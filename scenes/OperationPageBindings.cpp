@@ -25,6 +25,7 @@
 #include "scenes/AnimatorStateShows.h"
 #include "scenes/CardContent.h"
 #include "scenes/OperationArea.h"
+#include "scenes/OperationDigPageBindings.h"
 
 namespace operation_pages {
 
@@ -114,8 +115,7 @@ void Base(PageBinder& b, B* base) {
   for (std::size_t i = 0; i < std::size(totals); ++i)
     b.Bind(std::string("Info/Totals/") + totals[i], Field(base, &B::_sahipolduklarim, i));
   b.Bind("Seats", Field(base, &B::_iconKaraktersParent));
-  // The five buttons in the base's order; the dig, the shovels and PvP are not in the game yet
-  // and stay hidden.
+  // The five buttons in the base's order; PvP is not in the game yet and stays hidden.
   const char* buttons[] = {"DigButton", "ShovelButton", "BattleButton", "LeaveButton", "PvpButton"};
   for (std::size_t i = 0; i < std::size(buttons); ++i)
     b.Bind(std::string("Buttons/") + buttons[i], Field(base, &B::_allbtns, i));
@@ -267,6 +267,7 @@ void Operations(PageBinder& b, const PageTargets& t) {
   Base(b, base);
   ChoosePage(b, t, seats, base);
   Battle(b, battle);
+  DigAndRewards(b, t, base);
   World(b, t, base, seats, battle);
 }
 

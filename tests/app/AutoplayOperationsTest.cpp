@@ -2,10 +2,15 @@
 
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Autoplay.h"
+#include "app/Summary.h"
 #include "collection/kart.h"
 #include "core/GameManager.h"
 #include "core/PageReferences.h"
+#include "operations/BalikChestOpen.h"
+#include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
 #include "tests/operations/OperationRig.h"
@@ -19,14 +24,18 @@ namespace fx = operation_fixture;
 // and the four dig slots filled with `power` and `health`, played for `seconds`.
 class AutoplayOperationsTest : public ::testing::Test {
  protected:
-  void Play(int power, int health, double seconds) {
+  // power 0: the dig slots stay empty and the player digs with `shovels`.
+  void Play(int power, int health, double seconds, int shovels = 0, int commanderLevel = 1) {
     game.Launch();
     game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
     engine::SaveStore& s = game.save();
     s.Set("EklentiKuruldu0", true);
     for (int card : {0, 1, 5})
       fx::OwnCard(s, card);
-    fx::DigSlots(s, power, health);
+    if (power > 0) fx::DigSlots(s, power, health);
+    // Without shovels no dig changes the squad between battles.
+    s.Set("LootHakki", shovels);
+    s.Set("OperasyonKarakterLevel", commanderLevel);
     // The order board waits its longest, so no order's coins level the squad between battles.
     s.Set("ToplamOrderSayisi", 18);
     s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
@@ -62,6 +71,21 @@ TEST_F(AutoplayOperationsTest, ThePlayerSeatsItsBestCardsLeaderFirstAndWinsBattl
   EXPECT_EQ(FishingScene::battlesLost, 0);
   EXPECT_EQ(GameManager::KazanilanOperasyonSayisi, 1 + FishingScene::battlesWon);
   EXPECT_EQ(missed, 0);
+}
+
+// It digs the four slots full, keeps the better pieces, wins with them and opens the chest.
+TEST_F(AutoplayOperationsTest, ThePlayerDigsWhileItHasShovelsAndOpensTheChestAfterAWin) {
+  Play(0, 0, 90, 6, 20);
+  EXPECT_TRUE(BalikTut::DigSlotsFilled());
+  EXPECT_GE(BalikTut::digsMade, 4);
+  EXPECT_EQ(game.save().Load("ToplamYapilanKazi", 0), BalikTut::digsMade);
+  EXPECT_GE(FishingScene::battlesWon, 1);
+  EXPECT_EQ(BalikChestOpen::chestsOpened, FishingScene::battlesWon);
+  const auto summary = nlohmann::json::parse(GameStateSummary());
+  EXPECT_EQ(summary["digs"], BalikTut::digsMade);
+  EXPECT_EQ(summary["shovelLevel"], 1);
+  EXPECT_EQ(missed, 0);
+  EXPECT_FALSE(PageReferences::OperasyonBolgesindeyim) << "the player left the area";
 }
 
 TEST_F(AutoplayOperationsTest, AfterALostBattleTheSameSquadWaitsMinutesBeforeItTriesAgain) {

@@ -21,6 +21,9 @@ TEST(AutoplayProgressionTest, ThePlayerBuysTheCheapestPermanentUpgradesAndUsesIt
   engine::SaveStore& s = game.save();
   s.Set("EklentiKuruldu0", true);
   s.Set("CRYSTAL", 36);
+  // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
+  s.Set("LootHakki", 0);
+  s.Set("OperasyonCapaLevel", 4);
   // The office furniture, the other use of crystals, is all at its highest.
   const auto& pieces = ShippedContent()->office.pieces;
   for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -191,6 +191,9 @@ TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
   game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
   game.save().Set("EklentiKuruldu0", true);
   game.save().Set("CRYSTAL", 30);
+  // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
+  game.save().Set("LootHakki", 0);
+  game.save().Set("OperasyonCapaLevel", 4);
   // The permanent upgrades, the other use of crystals, are all at their highest.
   for (const PermanentRow& row : ShippedContent()->progression.permanents) {
     const std::string key = "Permanent" + row.name;

@@ -145,6 +145,8 @@ TEST_F(OperationBaseTest, EnteringHidesTheLeaveButtonForHalfASecondAndLeavingPut
   game->Advance(0.2);
   EXPECT_FALSE(Shown("Operations/Buttons/LeaveButton"));
   game->Advance(0.5);
+  // The pass page pops up on the first visit of a run.
+  ASSERT_TRUE(Tap("Operations/PassPage/Window/CloseButton"));
   ASSERT_TRUE(Tap("Operations/Buttons/LeaveButton"));
   game->Advance(0.2);
   EXPECT_FALSE(Shown("Operations"));

@@ -14,11 +14,26 @@ void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change) {
   // A second boot in one case starts from the process-start statics too.
   game.reset();
   ResetGameStatics();
-  game = std::make_unique<TestGame>();
+  dir = std::make_unique<TempDir>();
+  TestGame::Setup setup;
+  setup.dataDir = dir->path();
+  game = std::make_unique<TestGame>(std::move(setup));
   game->Launch();
   game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
   save().Set("EklentiKuruldu0", true);
   if (change) change(save());
+  game->LaunchToShop();
+  game->Advance(1);
+}
+
+void OperationRig::Restart() {
+  const engine::DateTime now = engine::UtcNow();
+  game.reset();
+  ResetGameStatics();
+  TestGame::Setup setup;
+  setup.dataDir = dir->path();
+  game = std::make_unique<TestGame>(std::move(setup));
+  game->clock().Set(now);
   game->LaunchToShop();
   game->Advance(1);
 }
@@ -28,6 +43,7 @@ void OperationRig::Enter() {
   game->RunUntil([] { return Shown("Operations"); }, 1, "the operation base");
   // The leave button shows half a second after the base.
   game->Advance(1);
+  if (Shown("Operations/PassPage")) ASSERT_TRUE(Tap("Operations/PassPage/Window/CloseButton"));
 }
 
 bool OperationRig::Tap(const std::string& id) {

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "tests/support/PageQueries.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
 class BalikTut;
@@ -23,7 +24,10 @@ class OperationRig : public ::testing::Test {
  public:
   // Boots the game afresh, `change` writing the fixture into the save file.
   void Boot(const std::function<void(engine::SaveStore&)>& change = {});
-  // Taps the bottom bar's operations button and waits until the base shows.
+  // A new start of the process on the same save file, its clock where the old one stopped.
+  void Restart();
+  // Taps the bottom bar's operations button and waits until the base shows; closes the pass page
+  // when it pops up.
   void Enter();
   // Seats `card` in `seat` through the seat icon and the choose page's row of the card.
   void SeatThroughThePage(int seat, int card);
@@ -38,6 +42,8 @@ class OperationRig : public ::testing::Test {
   OperasyonCharacters& Seats() const;
   engine::SaveStore& save() { return game->save(); }
 
+  // The save file's folder, which a restart keeps (declared first: it outlives the game).
+  std::unique_ptr<TempDir> dir;
   std::unique_ptr<TestGame> game;
 };
 

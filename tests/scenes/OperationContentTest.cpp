@@ -72,6 +72,24 @@ TEST(OperationContentTest, EachFaultIsAnErrorNamingTheKey) {
       {"events out of order",
        [](json& j) { State(j, "Base Layer.BizSaldiriyoruz")["events"][0]["time"] = 0.5; },
        "must list its events in time order"},
+      {"a dig that never shows its item",
+       [](json& j) { State(j, "Base Layer.Kazi")["events"].erase(1); },
+       "must end with the event \"AnchorTamamlandi\""},
+      {"a shovel level of four weights", [](json& j) { j["shovels"][2]["weights"].erase(4); },
+       "shovels[2].weights: must hold five weights"},
+      {"a shovel level of no weight",
+       [](json& j) {
+         j["shovels"][0]["weights"] = json::array({0, 0, 0, 0, 0});
+       },
+       "shovels[0].weights: must hold five weights"},
+      {"one shovel level", [](json& j) { j["shovels"] = json::array({j["shovels"][0]}); },
+       "shovels: must list at least two shovel levels"},
+      {"a rank out of range", [](json& j) { j["slotRanks"][1][2] = 4; },
+       "slotRanks: slot 1 must hold four ranks"},
+      {"an empty reward track", [](json& j) { j["rewardTrack"] = json::array(); },
+       "rewardTrack: must list at least one step"},
+      {"an unknown reward", [](json& j) { j["rewardTrack"][0] = "Elmas"; },
+       "rewardTrack: names no reward kind \"Elmas\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -209,7 +209,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"crystal walker", [] {}, [] { return PageOf<KristalReklami>(); }},
       {"rating", [] {}, [] { return PageOf<RateUsPage>(); }},
       {"privacy notice", [] {}, [] { return PageOf<PrivacyPoliycStart>(); }},
-      // The operation base with its pre-battle page, lost notice, seat page and battle display.
+      // The operation base with its pre-battle page, lost notice, seat page, battle display, dig
+      // slots, loot page, shovel page, chest choice and area, reward track and pass page.
       {"operations", [&] { pages->PageAc_Operations(); }, [&] { return pages->Operations.get(); }},
       {"orders", [&] { pages->PageAc_Orders(); }, [&] { return pages->Orders.get(); }},
       {"office", [] { engine::TheWorld().FindObjectOfType<OfisAlani>()->OnMouseUpAsButton(); },
