@@ -111,6 +111,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (ProgressionTurn()) return;
+  if (RetentionTurn()) return;
   if (ChestTurn()) return;
   if (CollectionTurn()) return;
   if (OperationTurn()) return;

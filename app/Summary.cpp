@@ -76,5 +76,9 @@ std::string GameStateSummary() {
   j["office"] = office;
   // Card and equipment chests opened in this run.
   j["chestsOpened"] = ChestTally::openedThisRun;
+  // Missions collected in this age, the zone's mini-quests collected, and the daily gifts claimed.
+  j["missions"] = save_reads::Count("GorevTaskManagerUpg", 0);
+  j["miniQuests"] = save_reads::Count("MiniGorevSiraKac", 0);
+  j["dailyDay"] = save_reads::Count("GunlukHediyeDays", 0);
   return j.dump();
 }

@@ -20,6 +20,8 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto operations = LoadOperationContent(dir, errors);
   auto progression = LoadProgressionContent(dir, errors);
   auto office = LoadOfficeContent(dir, errors);
+  std::optional<MissionContent> missions;
+  if (zones) missions = LoadMissionContent(dir, *zones, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -44,6 +46,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->operations = std::move(*operations);
   content->progression = std::move(*progression);
   content->office = std::move(*office);
+  content->missions = std::move(*missions);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

@@ -24,7 +24,10 @@
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/X2Kazanc.h"
+#include "progression/GorevlerUi.h"
 #include "progression/GunlukHediye.h"
+#include "progression/MiniGorevList.h"
+#include "progression/MiniGorevManager.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
@@ -147,6 +150,16 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.cardChests = built.at("ChestKart")->AddComponent<ChestKart>();
   t.cardChests->_rateEnabler = rater;
   t.chests = built.at("ChestArea")->AddComponent<Chest>();
+  // The mission board with its authored table, and the mini-quest banner with each zone's chain.
+  t.missions = built.at("GorevlerUi")->AddComponent<GorevlerUi>();
+  t.missions->Gorevler = content.missions.missions;
+  t.missions->listint = content.missions.startList;
+  t.miniQuests = built.at("TopCanvas")->Find("MiniQuest")->AddComponent<MiniGorevManager>();
+  gm._gorevlerUi = t.missions;
+  gm._miniGorevManager = t.miniQuests;
+  for (std::size_t i = 0; i < gm.Bolumler.size() && i < content.missions.miniQuests.size(); ++i)
+    if (Object* zone = gm.Bolumler[i].get())
+      zone->AddComponent<MiniGorevList>()->MiniGorevler = content.missions.miniQuests[i];
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

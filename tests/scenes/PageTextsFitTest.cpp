@@ -28,6 +28,8 @@
 #include "monetization/KristalReklami.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/X2Kazanc.h"
+#include "progression/GorevlerUi.h"
+#include "progression/GunlukHediye.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
@@ -201,6 +203,11 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"card chest", [] { OpenCardChestWithLongestNames(); }, [] { return PageOf<ChestKart>(); }},
       {"equipment chest", [] { OpenEquipmentChestWithEveryQuality(); },
        [&] { return pages->ChestArea.get(); }},
+      {"missions", [] { engine::TheWorld().FindObjectOfType<GorevlerUi>(true)->GorevAc(); },
+       [] { return PageOf<GorevlerUi>(); }},
+      {"daily and online gifts",
+       [] { engine::TheWorld().FindObjectOfType<GunlukHediye>(true)->OpenDaily(); },
+       [] { return PageOf<GunlukHediye>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
