@@ -40,9 +40,9 @@ bool Reachable(engine::World& world, const char* id);
 // cheapest permanent upgrades and uses the bonus tokens it holds. Whenever the order board has
 // offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
 // collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
-// it buys the cheapest one on the office page. It collects the zone's mini-quest when its banner
-// offers it, the missions the board shows complete and their big reward, and the daily and online
-// gifts that are due.
+// it buys the cheapest one on the office page. Once its first station stands it collects the
+// zone's mini-quest when its banner offers it, the missions the board shows complete and their big
+// reward, and the daily and online gifts that are due.
 class Autoplay {
  public:
   struct Purchase {

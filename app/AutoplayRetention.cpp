@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "core/MusteriHizmetleri.h"
 #include "core/SaveReads.h"
 #include "progression/GorevTekli.h"
 #include "progression/GorevlerUi.h"
@@ -54,9 +55,23 @@ bool OnlineGiftDue() {
   return false;
 }
 
+// The next day of the ladder, a day or more after the last claim (from the save, which the page
+// reads when it opens).
+bool DailyGiftDue() {
+  const int day = save_reads::Count("GunlukHediyeDays", 0) + 1;
+  if (day > GunlukHediye::kDays || engine::SaveFile().Exists("GunlukHediye" + std::to_string(day)))
+    return false;
+  const auto text = engine::SaveFile().TryLoad<std::string>("GunlukLastRewardDate");
+  const auto last = text ? engine::DateTime::ParseIso8601(*text) : std::nullopt;
+  return last &&
+         mission_formulas::Elapsed(*last, engine::UtcNow()) >= engine::TimeSpan::FromHours(24);
+}
+
 }  // namespace
 
 bool Autoplay::RetentionTurn() {
+  // Like the settings, these pages wait until the first station stands: the money goes there first.
+  if (MusteriHizmetleri::Urunler.empty()) return false;
   return CollectMiniQuest() || CollectMissions() || ClaimGifts();
 }
 
@@ -87,11 +102,7 @@ bool Autoplay::CollectMissions() {
 bool Autoplay::ClaimGifts() {
   const GunlukHediye* page = world_.FindObjectOfType<GunlukHediye>(true);
   if (!page) return false;
-  // The home button's badges (children 0 and 2) say a daily gift is due.
-  bool dailyDue = false;
-  if (const engine::Object* home = page->_gunlukHediyeUiBtn.get())
-    for (int child : {0, 2})
-      dailyDue = dailyDue || (child < home->childCount() && home->GetChild(child)->activeSelf());
+  const bool dailyDue = DailyGiftDue();
   if (!dailyDue && !OnlineGiftDue()) return false;
   if (!OpenFromHud(kGiftsButton, kGiftsClose)) return false;
   const int day = page->currentDay + 1;

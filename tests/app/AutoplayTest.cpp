@@ -191,6 +191,8 @@ TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
   game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
   game.save().Set("EklentiKuruldu0", true);
   game.save().Set("CRYSTAL", 30);
+  // The daily gift, another source of crystals, was claimed just now.
+  game.save().Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
   // The permanent upgrades, the other use of crystals, are all at their highest.
   for (const PermanentRow& row : ShippedContent()->progression.permanents) {
     const std::string key = "Permanent" + row.name;
@@ -264,9 +266,12 @@ TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheS
   setup.privacyAccepted = false;
   TestGame game(setup);
   game.LaunchToShop();
-  // The order board waits its longest: the player's money is the shop's own.
+  // The order board waits its longest, the mission board has no mission open and the daily gift
+  // was claimed just now: the player's money and crystals are the shop's own.
   GM::ToplamOrderSayisi = 18;
   game.save().Set("OrderCountdownStartTime", engine::UtcNow().ticks);
+  game.save().Set("TaskManagerListint", engine::IntList{});
+  game.save().Set("GunlukLastRewardDate", engine::UtcNow().ToIso8601());
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);
     game.runtime().Frame(TestGame::kFrame);
