@@ -58,7 +58,9 @@ void GorevlerUi::Start() {
   ready = true;
   odulupgkacta = save_reads::Count("GorevTaskManagerUpg", 0);
   milestone = save_reads::Count("TaskManagerMilestone", 0);
-  SiradakiMilestone = save_reads::Count("GorevManagerSiradakiMilestoneUpg", 4);
+  // The first big reward is due at 4 and each claim moves the next one 4 on.
+  SiradakiMilestone =
+      save_reads::IntInRange("GorevManagerSiradakiMilestoneUpg", 4, 4, save_reads::kMostCount);
   const Lang& lang = Lang::Get();
   SetText(_tumgorevlertamamlanditext, lang.tumgorevlertamamlandi());
   SetText(_gorevtitle, lang.gorevtitle());

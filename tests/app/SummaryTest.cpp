@@ -29,6 +29,9 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["battlesLost"], 0);
   EXPECT_EQ(j["commanderLevel"], 1);
   EXPECT_EQ(j["chestsOpened"], 0);
+  EXPECT_EQ(j["missions"], 0);
+  EXPECT_EQ(j["miniQuests"], 0);
+  EXPECT_EQ(j["dailyDay"], 0) << "no gift claimed without a player";
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.
