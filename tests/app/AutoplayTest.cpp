@@ -60,6 +60,10 @@ class AutoplayTest : public ::testing::Test {
 
 TEST_F(AutoplayTest, HalfAnHourOfPlayGrowsTheShopAndNeverSpendsMoneyItHasNot) {
   game.LaunchToShop();
+  // The shop grows from its own money: no mission is open and the daily gift was claimed just now
+  // (their rewards would grow a larger, slower shop in the same half hour).
+  game.save().Set("TaskManagerListint", engine::IntList{});
+  game.save().Set("GunlukLastRewardDate", engine::UtcNow().ToIso8601());
   const double money = GM::Para;
   const int parking = GM::ParkYeriSayisi;
   const int employees = GM::CalisanManagerSayisi;
@@ -240,6 +244,8 @@ TEST_P(AutoplayChestTest, ThePlayerOpensEveryChestItHolds) {
   s.Set("KartChest3", 1);
   s.Set("ChestNormal", 2);
   s.Set("ChestGolden", 1);
+  // The daily gift, which holds an equipment chest, was claimed just now.
+  s.Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
   // The player starts as the shop boots, as the headless runner does: the chests held from the
   // start wait until their buttons can be tapped.
   game.Launch();
