@@ -112,6 +112,7 @@ void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (ProgressionTurn()) return;
   if (RangeTurn()) return;
+  if (RetentionTurn()) return;
   if (ChestTurn()) return;
   if (CollectionTurn()) return;
   if (OperationTurn()) return;

@@ -41,7 +41,9 @@ bool Reachable(engine::World& world, const char* id);
 // offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
 // collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
 // it buys the cheapest one on the office page. Whenever the shooting range is ready it plays a
-// round.
+// round. Once its first station stands it collects the zone's mini-quest when its banner
+// offers it, the missions the board shows complete and their big reward, and the daily and
+// online gifts that are due.
 class Autoplay {
  public:
   struct Purchase {
@@ -116,6 +118,12 @@ class Autoplay {
   // The extra-cash pop-up and the shop's crystal purchases (AutoplayShop.cpp); false when there
   // was nothing to do.
   bool ShopTurn();
+  // The mini-quests, missions and daily and online gifts (AutoplayRetention.cpp); false when there
+  // was nothing to do.
+  bool RetentionTurn();
+  bool CollectMiniQuest();
+  bool CollectMissions();
+  bool ClaimGifts();
 
   // The shooting range (AutoplayRange.cpp): one round while the range is ready; false when it
   // is not.

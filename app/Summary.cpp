@@ -93,5 +93,9 @@ std::string GameStateSummary() {
   // Promotions started, and promotion waits ended by the advert, in this run.
   j["promotions"] = Promosyon::promotionsStarted;
   j["promotionWaitsSkipped"] = PromosyonUi::waitsSkipped;
+  // Missions collected in this age, the zone's mini-quests collected, and the daily gifts claimed.
+  j["missions"] = save_reads::Count("GorevTaskManagerUpg", 0);
+  j["miniQuests"] = save_reads::Count("MiniGorevSiraKac", 0);
+  j["dailyDay"] = save_reads::Count("GunlukHediyeDays", 0);
   return j.dump();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/MiniGorevManager.h"
 
 namespace sf = staff_formulas;
 using GM = GameManager;
@@ -126,7 +127,7 @@ void CalisanlarKasiyerlerUi::KasiyeriseAl() {
 }
 
 void CalisanlarKasiyerlerUi::CloseMe() {
-  // The zone mini-quest banner, which this close also refreshes, comes with the mini-quests.
+  MiniGorevManager::Refresh();
   CameraHandler::lokasyonclicktimer = 0;
   SoundManager::Sfx(SoundManager::_close);
   StartCoroutine(Kapaniyor());

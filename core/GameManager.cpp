@@ -14,7 +14,10 @@
 #include "events/ChallangeEventManager.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/OneTimeOffer.h"
+#include "progression/GorevlerUi.h"
 #include "progression/GunlukHediye.h"
+#include "progression/MiniGorevList.h"
+#include "progression/MiniGorevManager.h"
 #include "progression/SaatlikHediye.h"
 #include "services/VornikCloud.h"
 
@@ -139,7 +142,10 @@ engine::Routine GameManager::scanit() {
                        " has no zone; playing age " + std::to_string(zones));
     BulunduguBolum = BulunduguBolum < 1 ? 1 : zones;
   }
-  SetShown(Bolumler[static_cast<std::size_t>(BulunduguBolum - 1)], true);
+  engine::Object* zone = Bolumler[static_cast<std::size_t>(BulunduguBolum - 1)].get();
+  SetShown(zone, true);
+  if (_miniGorevManager && zone)
+    _miniGorevManager->_miniGorev = zone->GetComponent<MiniGorevList>();
 
   co_await engine::WaitSeconds(1.0);
   // The zone's floors: the one its people walk on and the one its vehicles drive on.
@@ -162,6 +168,7 @@ engine::Routine GameManager::scanit() {
 
   co_await engine::WaitSeconds(0.6);
   SetShown(_Loading, false);
+  if (_gorevlerUi) _gorevlerUi->CheckDataofQuestsForShine();
   DigerBolumleriSilBolumleriKapat();
   if (!SaveFile().Exists("StarterPack") && GuideDone && _offer)
     SetShown(_offer->_homeBtnOffer, true);

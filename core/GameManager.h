@@ -6,7 +6,9 @@
 
 #include "engine/Engine.h"
 
+class GorevlerUi;
 class GunlukHediye;
+class MiniGorevManager;
 class KasiyerCalistir;
 class insan;
 class OneTimeOffer;
@@ -174,6 +176,8 @@ class GameManager : public engine::Component {
   std::vector<engine::Handle<engine::Object>> Bolumler;
   engine::Handle<engine::Object> _Loading;
   engine::Handle<GunlukHediye> _gunlukhediye;
+  engine::Handle<GorevlerUi> _gorevlerUi;
+  engine::Handle<MiniGorevManager> _miniGorevManager;
   engine::Handle<OneTimeOffer> _offer;
   engine::Handle<engine::Object> _soundEffects;
   engine::Handle<engine::Object> _infoForOnlineicon;

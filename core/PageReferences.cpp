@@ -5,6 +5,7 @@
 #include "core/Lang.h"
 #include "core/MusteriHizmetleri.h"
 #include "core/SoundManager.h"
+#include "progression/GorevlerUi.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void PageReferences::CanvasCheck() {
     if (_bottomcanvas && !_bottomcanvas->enabled() && !OperasyonBolgesindeyim) {
       if (_bottomanim) _bottomanim->Play("Base Layer.bottomcanvasgroup");
       _bottomcanvas->set_enabled(true);
+      GorevlerUi::RefreshShine();
       tamsayfa = false;
       SetCulling(_MainCulling);
     }

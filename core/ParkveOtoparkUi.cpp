@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "progression/MiniGorevManager.h"
 
 namespace sff = shop_floor_formulas;
 using engine::SaveFile;
@@ -133,6 +134,7 @@ void ParkveOtoparkUi::OtobusUpgrade() {
 }
 
 void ParkveOtoparkUi::CloseMe() {
+  MiniGorevManager::Refresh();
   CameraHandler::lokasyonclicktimer = 0;
   CameraHandler::yirmibes = true;
   if (_anim) _anim->Play("Base Layer.UpgradeUiClosing");

@@ -11,6 +11,7 @@
 #include "core/ShortScaleString.h"
 #include "core/SoundManager.h"
 #include "monetization/CrystalBank.h"
+#include "progression/MiniGorevManager.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void UpgradeUi::Evolving() {
 }
 
 void UpgradeUi::CloseMe() {
-  // The zone mini-quest banner, which this close also refreshes, comes with the mini-quests.
+  MiniGorevManager::Refresh();
   Saveit();
   CameraHandler::lokasyonclicktimer = 0;
   if (_anim) _anim->Play("Base Layer.UpgradeUiClosing");

@@ -9,6 +9,7 @@
 #include "monetization/ProductCatalogue.h"
 #include "monetization/PurchaseGrants.h"
 #include "monetization/ShopUi.h"
+#include "progression/GorevlerUi.h"
 #include "services/TavkCloud.h"
 
 using engine::Log;
@@ -184,7 +185,7 @@ void inPurchase::checkInternetConnection() {
 }
 
 void inPurchase::Crystaltoplandi(int n) {
-  SaveFile().Set("ToplananKristalSayisi", SaveFile().Load("ToplananKristalSayisi", 0) + n);
+  GorevlerUi::Crystaltoplandi(n);
 }
 
 void inPurchase::Awake() {

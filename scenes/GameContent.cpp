@@ -22,6 +22,8 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto office = LoadOfficeContent(dir, errors);
   auto range = LoadRangeContent(dir, errors);
   auto shop = LoadShopContent(dir, errors);
+  std::optional<MissionContent> missions;
+  if (zones) missions = LoadMissionContent(dir, *zones, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -48,6 +50,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->office = std::move(*office);
   content->range = std::move(*range);
   content->shop = std::move(*shop);
+  content->missions = std::move(*missions);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

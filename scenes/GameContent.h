@@ -10,6 +10,7 @@
 #include "scenes/EquipmentContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
+#include "scenes/MissionContent.h"
 #include "scenes/OfficeContent.h"
 #include "scenes/OperationContent.h"
 #include "scenes/PageContent.h"
@@ -39,6 +40,7 @@ struct GameContent {
   OfficeContent office;
   RangeContent range;
   ShopContent shop;
+  MissionContent missions;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

@@ -29,7 +29,10 @@
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "progression/GorevlerUi.h"
 #include "progression/GunlukHediye.h"
+#include "progression/MiniGorevList.h"
+#include "progression/MiniGorevManager.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
@@ -163,6 +166,16 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.shop = built.at("Shop")->AddComponent<ShopUi>();
   t.shop->SetPrices(content.shop);
   t.shop->_rateEnabler = rater;
+  // The mission board with its authored table, and the mini-quest banner with each zone's chain.
+  t.missions = built.at("GorevlerUi")->AddComponent<GorevlerUi>();
+  t.missions->Gorevler = content.missions.missions;
+  t.missions->listint = content.missions.startList;
+  t.miniQuests = built.at("TopCanvas")->Find("MiniQuest")->AddComponent<MiniGorevManager>();
+  gm._gorevlerUi = t.missions;
+  gm._miniGorevManager = t.miniQuests;
+  for (std::size_t i = 0; i < gm.Bolumler.size() && i < content.missions.miniQuests.size(); ++i)
+    if (Object* zone = gm.Bolumler[i].get())
+      zone->AddComponent<MiniGorevList>()->MiniGorevler = content.missions.miniQuests[i];
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

@@ -34,6 +34,7 @@
 #include "scenes/ProgressionPageBindings.h"
 #include "scenes/PromotionPageBindings.h"
 #include "scenes/RangePageBindings.h"
+#include "scenes/RetentionPageBindings.h"
 #include "scenes/ShopPageBindings.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
@@ -111,7 +112,8 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("AgeBanner/Subtitle", Field(j, &CanvasJobs::_agesubtitle));
   Toggles(b, "AgeBanner", "AgeBanner");  // a tap puts the banner away
   b.Bind("KaynakYokMini/Text", Field(j, &CanvasJobs::_kaynakyokminitext));
-  b.Bind("MiniQuest/CollectText", Field(j, &CanvasJobs::_minigorevcollect));
+  b.Bind("MiniQuest/Banner/CollectButton/CollectText", Field(j, &CanvasJobs::_minigorevcollect));
+  retention_pages::MiniQuestBanner(b, t);
   b.Bind("Income2x/Text", Field(j, &CanvasJobs::_income2xsup));
   X2Kazanc* boost = t.advertBoost;
   b.OnClick("Income2x/Button", [boost] { boost->OpenPage(); });
@@ -190,6 +192,7 @@ void TopMiniCanvas(PageBinder& b, const PageTargets& t) {
   AppRating* review = root ? root->AddComponent<AppRating>() : nullptr;
   b.Bind("MiniButtons/ReviewButton", Field(review, &AppRating::_reviewbtn));
   b.OnClick("MiniButtons/ReviewButton", [review] { review->RateAndReview(); });
+  retention_pages::MiniButtons(b, t);
 }
 
 void PageCanvas(PageBinder& b, const PageTargets& t) {
@@ -348,15 +351,6 @@ void Menu(PageBinder& b, const PageTargets& t) {
   b.Bind("DataRecovery/Window/ConnectionError", Field(m, &M::_baglantiHatasi));
 }
 
-void GunlukHediyePage(PageBinder& b, const PageTargets& t) {
-  PageReferences* p = t.pages;
-  Object* root = b.Element("");
-  b.OnClick("CloseButton", [p, root] {
-    p->A_PageKapat();
-    root->SetActive(false);
-  });
-}
-
 // The parking and bus page, opened by a tap on the parking area.
 void ParkveOtopark(PageBinder& b, const PageTargets& t) {
   Object* root = b.Element("");
@@ -470,7 +464,7 @@ const std::vector<PageUse>& PageUses() {
       {"ChestKart", S::Main, "PageCanvas", &chest_pages::ChestKart},
       {"PromotionArea", S::Main, "PageCanvas", &promotion_pages::PromotionArea},
       {"BonusesPage", S::Main, "PageCanvas", &progression_pages::BonusesPage},
-      {"GunlukHediyePage", S::Main, "PageCanvas", &GunlukHediyePage},
+      {"GunlukHediyePage", S::Main, "PageCanvas", &retention_pages::GunlukHediyePage},
       {"StarterOffer", S::Main, "PageCanvas", &StarterOffer},
       {"PopupCanvas", S::Main, nullptr, nullptr},
       {"KaynakYok", S::Main, "PopupCanvas", &KaynakYok},
@@ -493,6 +487,7 @@ const std::vector<PageUse>& PageUses() {
       {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
       {"Poligon", S::Main, "PageCanvas", &range_pages::Poligon},
       {"PromotionInfo", S::Main, "PopupCanvas", &promotion_pages::PromotionInfo},
+      {"GorevlerUi", S::Main, "PageCanvas", &retention_pages::GorevlerPage},
   };
   return uses;
 }

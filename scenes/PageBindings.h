@@ -14,9 +14,11 @@ class ChestKart;
 class EventPage;
 class EventTimers;
 class GameManager;
+class GorevlerUi;
 class GunlukHediye;
 class KristalReklami;
 class LoadingPage;
+class MiniGorevManager;
 class MenuGeneralSettings;
 class OfflineEarnings;
 class OfisAlani;
@@ -108,6 +110,9 @@ struct PageTargets {
   // The promotion's head-up part and its page.
   Promosyon* promotion = nullptr;
   PromosyonUi* promotionPage = nullptr;
+  // The mission board and the zone mini-quest banner.
+  GorevlerUi* missions = nullptr;
+  MiniGorevManager* miniQuests = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

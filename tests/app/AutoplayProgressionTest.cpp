@@ -30,6 +30,8 @@ TEST(AutoplayProgressionTest, ThePlayerBuysTheCheapestPermanentUpgradesAndUsesIt
     s.Set("EsyaAlinmis" + std::to_string(i), true);
     s.Set("EsyaLevel" + std::to_string(i), pieces[i].maxLevel);
   }
+  // The daily gift, another source of crystals, was claimed just now.
+  s.Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
   for (const char* token :
        {"Token_2xEarningAdet", "Token_5xEarningAdet", "Token_ProccesAdet", "Token_TopluParaAdet"})
     s.Set(token, 1);

@@ -60,6 +60,10 @@ class AutoplayTest : public ::testing::Test {
 
 TEST_F(AutoplayTest, HalfAnHourOfPlayGrowsTheShopAndNeverSpendsMoneyItHasNot) {
   game.LaunchToShop();
+  // The shop grows from its own money: no mission is open and the daily gift was claimed just now
+  // (their rewards would grow a larger, slower shop in the same half hour).
+  game.save().Set("TaskManagerListint", engine::IntList{});
+  game.save().Set("GunlukLastRewardDate", engine::UtcNow().ToIso8601());
   const double money = GM::Para;
   const int parking = GM::ParkYeriSayisi;
   const int employees = GM::CalisanManagerSayisi;
@@ -194,6 +198,8 @@ TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
   // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
   game.save().Set("LootHakki", 0);
   game.save().Set("OperasyonCapaLevel", 4);
+  // The daily gift, another source of crystals, was claimed just now.
+  game.save().Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
   // The permanent upgrades, the other use of crystals, are all at their highest.
   for (const PermanentRow& row : ShippedContent()->progression.permanents) {
     const std::string key = "Permanent" + row.name;
@@ -241,6 +247,8 @@ TEST_P(AutoplayChestTest, ThePlayerOpensEveryChestItHolds) {
   s.Set("KartChest3", 1);
   s.Set("ChestNormal", 2);
   s.Set("ChestGolden", 1);
+  // The daily gift, which holds an equipment chest, was claimed just now.
+  s.Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
   // The player starts as the shop boots, as the headless runner does: the chests held from the
   // start wait until their buttons can be tapped.
   game.Launch();
@@ -267,9 +275,12 @@ TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheS
   setup.privacyAccepted = false;
   TestGame game(setup);
   game.LaunchToShop();
-  // The order board waits its longest: the player's money is the shop's own.
+  // The order board waits its longest, the mission board has no mission open and the daily gift
+  // was claimed just now: the player's money and crystals are the shop's own.
   GM::ToplamOrderSayisi = 18;
   game.save().Set("OrderCountdownStartTime", engine::UtcNow().ticks);
+  game.save().Set("TaskManagerListint", engine::IntList{});
+  game.save().Set("GunlukLastRewardDate", engine::UtcNow().ToIso8601());
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);
     game.runtime().Frame(TestGame::kFrame);

@@ -30,6 +30,9 @@ TEST(SummaryTest, AHeadlessRunReportsTheShopFloor) {
   EXPECT_EQ(j["commanderLevel"], 1);
   EXPECT_EQ(j["chestsOpened"], 0);
   EXPECT_EQ(j["rangePlays"], 0) << "the range is off without a schedule";
+  EXPECT_EQ(j["missions"], 0);
+  EXPECT_EQ(j["miniQuests"], 0);
+  EXPECT_EQ(j["dailyDay"], 0) << "no gift claimed without a player";
 }
 
 // A run shorter than the start-up still reports the game as its save holds it.
@@ -103,9 +106,12 @@ TEST(SummaryTest, ASecondRunHoursLaterCollectsTheOfflineEarningsOnce) {
 
   const auto second = run("2026-03-01T12:01:30Z", 30);
   ASSERT_TRUE(second.is_object());
-  // The player watched the panel's advert: twice the income of the two hours.
-  EXPECT_NEAR(second["offlineCollected"].get<double>(), income * 7200 * 2, 1e-6 * income);
+  // The player watched the panel's advert: twice the income of the two hours, and the offline
+  // upgrade it bought with the first daily gift's crystals adds its percentage.
   engine::SaveStore save(file);
+  const double upgrade = save.Load("PermanentOfflineKazancyuzde", 0.0f);
+  EXPECT_NEAR(second["offlineCollected"].get<double>(), income * 7200 * 2 * (1 + upgrade / 100),
+              1e-6 * income);
   const double saved = *engine::ParseDouble(save.Load<std::string>("Para"));
   EXPECT_EQ(saved, second["money"].get<double>());
   EXPECT_GT(saved, first["money"].get<double>() + income * 7200) << "the collect was saved";

@@ -33,6 +33,8 @@
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "progression/GorevlerUi.h"
+#include "progression/GunlukHediye.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
@@ -235,6 +237,11 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
        [] { return engine::Find("PopupCanvas")->Find("PromotionInfo"); }},
       {"starter offer", [] {}, [] { return PageOf<OneTimeOffer>(); }},
       {"extra cash", [] {}, [] { return PageOf<ExtraCashSupport>(); }},
+      {"missions", [] { engine::TheWorld().FindObjectOfType<GorevlerUi>(true)->GorevAc(); },
+       [] { return PageOf<GorevlerUi>(); }},
+      {"daily and online gifts",
+       [] { engine::TheWorld().FindObjectOfType<GunlukHediye>(true)->OpenDaily(); },
+       [] { return PageOf<GunlukHediye>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

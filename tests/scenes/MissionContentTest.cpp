@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/MissionContent.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+using nlohmann::json;
+
+const ZoneContent& Zones() {
+  return ShippedContent()->zones;
+}
+
+// The shipped file with one change.
+json Shipped() {
+  std::ifstream in(engine::ContentDirectory() / "missions.json");
+  return json::parse(in);
+}
+
+std::optional<MissionContent> Load(const json& missions, engine::ContentErrors& errors) {
+  TempDir dir;
+  std::ofstream(dir.path() / "missions.json") << missions.dump(1);
+  return LoadMissionContent(dir.path(), Zones(), errors);
+}
+
+TEST(MissionContentTest, TheShippedTablesHoldAChainForEveryZone) {
+  const MissionContent& m = ShippedContent()->missions;
+  EXPECT_FALSE(m.missions.empty());
+  EXPECT_GE(m.startList.size(), 4u) << "the board starts with four rows to show";
+  EXPECT_EQ(m.miniQuests.size(), Zones().zones.size());
+}
+
+TEST(MissionContentTest, EachFaultIsAnErrorNamingTheFileAndRow) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> change;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a station mission naming no station", [](json& j) { j["missions"][1]["deger"] = 8; },
+       "missions.json: missions[1].deger: names station 8, but the shop has 8"},
+      {"a cash-desk mission naming a fifth desk", [](json& j) { j["missions"][4]["deger"] = 4; },
+       "missions.json: missions[4].deger: names cash desk 4, but there are 4"},
+      {"an index on a kind that takes none", [](json& j) { j["missions"][0]["deger"] = 2; },
+       "missions[0].deger: must be -1 for this kind"},
+      {"a kind the board does not know", [](json& j) { j["missions"][0]["turu"] = 11; },
+       "missions[0].turu: must be a mission kind from 0 to 10"},
+      {"a mission reached at once", [](json& j) { j["missions"][0]["hedef"] = 0; },
+       "missions[0].hedef: must be from 1"},
+      {"a start list naming no mission", [](json& j) { j["startList"][0] = 99; },
+       "missions.json: startList[0]: names mission 99"},
+      {"a start list naming a mission twice", [](json& j) { j["startList"][1] = 0; },
+       "startList[1]: lists mission 0 twice"},
+      {"a mini-quest naming no station of its zone",
+       [](json& j) { j["miniQuests"][0]["steps"][0]["nereyi"] = 12; },
+       "missions.json: miniQuests[0].steps[0].nereyi: names station 12, but the shop has 8"},
+      {"an upgrade step in a shop without stations",
+       [](json& j) {
+         j["miniQuests"][1]["steps"][0] = {{"turu", 0}, {"nereyi", 0}, {"odul", 0}, {"hedef", 5}};
+       },
+       "miniQuests[1].steps[0].nereyi: names station 0, but the shop has 0"},
+      {"a mini-quest kind the banner does not know",
+       [](json& j) { j["miniQuests"][0]["steps"][1]["turu"] = 4; },
+       "miniQuests[0].steps[1].turu: must be a mini-quest kind from 0 to 3"},
+      {"a reward that is neither money nor crystals",
+       [](json& j) { j["miniQuests"][0]["steps"][1]["odul"] = 2; },
+       "miniQuests[0].steps[1].odul: must be 0 (money) or 1 (crystals)"},
+      {"a chain missing for the last zone", [](json& j) { j["miniQuests"].erase(13); },
+       "missions.json: miniQuests: must hold one chain per zone (14)"},
+      {"chains out of zone order",
+       [](json& j) { std::swap(j["miniQuests"][0]["zone"], j["miniQuests"][1]["zone"]); },
+       "miniQuests[0].zone: must name zone 1 \"Roadside Stall\""},
+  };
+  for (const Case& c : cases) {
+    json j = Shipped();
+    c.change(j);
+    engine::ContentErrors errors;
+    EXPECT_FALSE(Load(j, errors)) << c.what;
+    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << c.what << "\n"
+                                                                << errors.Report();
+  }
+}
+
+}  // namespace
