@@ -114,6 +114,7 @@ void Autoplay::Turn() {
   if (ChestTurn()) return;
   if (CollectionTurn()) return;
   if (OperationTurn()) return;
+  if (EventsTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;

@@ -39,8 +39,10 @@ bool Reachable(engine::World& world, const char* id);
 // (twice through the advert while there is time to watch it); it spends its crystals on the
 // cheapest permanent upgrades and uses the bonus tokens it holds. Whenever the order board has
 // offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
-// collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
-// it buys the cheapest one on the office page.
+// collects it once every unit is in; whenever its crystals buy a step of the office furniture,
+// it buys the cheapest one on the office page; and while the conquest or radar event is live it
+// opens its page from the head-up display to claim the stages, task tiers and ladder steps it
+// can.
 class Autoplay {
  public:
   struct Purchase {
@@ -131,6 +133,11 @@ class Autoplay {
   // Picks `card` on the choose page of `seat`; false when the pick did not happen.
   bool PickInSeat(int seat, const kart* card);
   void FightBattle(const std::string& squadState);
+  // The live events' pages (AutoplayEvents.cpp): claims the conquest stages and the radar tiers
+  // and steps it can; false when there was nothing to claim.
+  bool EventsTurn();
+  bool ConquestTurn();
+  bool RadarTurn();
   // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
   // missed tap when it did not land) otherwise.
   bool TapAndWait(const std::string& id, const std::string& shows);

@@ -17,6 +17,8 @@
 #include "core/OfisEsya.h"
 #include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
@@ -76,5 +78,8 @@ std::string GameStateSummary() {
   j["office"] = office;
   // Card and equipment chests opened in this run.
   j["chestsOpened"] = ChestTally::openedThisRun;
+  // The live events: the conquest stages claimed and the radar ladder's step, as saved.
+  j["conquestStage"] = ConquestEvent::TamamlananConquest;
+  j["radarStep"] = ChallangeEventManager::Event_ListOdulKacta;
   return j.dump();
 }

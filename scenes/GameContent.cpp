@@ -20,6 +20,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto operations = LoadOperationContent(dir, errors);
   auto progression = LoadProgressionContent(dir, errors);
   auto office = LoadOfficeContent(dir, errors);
+  auto events = LoadEventContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -27,6 +28,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
     CheckCards(*cards, *looks, static_cast<int>(zones->zones.size()), errors);
   if (equipment && looks) CheckEquipment(*equipment, *looks, errors);
   if (office && looks) CheckOffice(*office, *looks, errors);
+  if (events && cards) CheckEvents(*events, *cards, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -44,6 +46,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->operations = std::move(*operations);
   content->progression = std::move(*progression);
   content->office = std::move(*office);
+  content->events = std::move(*events);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

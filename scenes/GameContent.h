@@ -8,6 +8,7 @@
 #include "scenes/CameraContent.h"
 #include "scenes/CardContent.h"
 #include "scenes/EquipmentContent.h"
+#include "scenes/EventContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
 #include "scenes/OfficeContent.h"
@@ -35,6 +36,7 @@ struct GameContent {
   OperationContent operations;
   ProgressionContent progression;
   OfficeContent office;
+  EventContent events;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

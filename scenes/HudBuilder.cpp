@@ -15,6 +15,8 @@
 #include "core/ParticleHareketKontrol.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "monetization/BonusesExtraPage.h"
@@ -147,6 +149,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.cardChests = built.at("ChestKart")->AddComponent<ChestKart>();
   t.cardChests->_rateEnabler = rater;
   t.chests = built.at("ChestArea")->AddComponent<Chest>();
+  t.conquest = built.at("ConquestEventPage")->AddComponent<ConquestEvent>();
+  t.radar = built.at("RadarEventPage")->AddComponent<ChallangeEventManager>();
+  t.liveEvents = &content.events;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

@@ -10,11 +10,12 @@
 
 using page_canvas::Shown;
 
-void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change) {
+void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change,
+                        TestGame::Setup setup) {
   // A second boot in one case starts from the process-start statics too.
   game.reset();
   ResetGameStatics();
-  game = std::make_unique<TestGame>();
+  game = std::make_unique<TestGame>(std::move(setup));
   game->Launch();
   game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
   save().Set("EklentiKuruldu0", true);

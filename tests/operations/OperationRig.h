@@ -21,8 +21,9 @@ class OperationRig : public ::testing::Test {
   static constexpr const char* kPage = "Operations";
 
  public:
-  // Boots the game afresh, `change` writing the fixture into the save file.
-  void Boot(const std::function<void(engine::SaveStore&)>& change = {});
+  // Boots the game afresh, `change` writing the fixture into the save file; `setup` configures
+  // the game (its online services).
+  void Boot(const std::function<void(engine::SaveStore&)>& change = {}, TestGame::Setup setup = {});
   // Taps the bottom bar's operations button and waits until the base shows.
   void Enter();
   // Seats `card` in `seat` through the seat icon and the choose page's row of the card.
