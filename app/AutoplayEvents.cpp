@@ -78,8 +78,9 @@ bool Autoplay::ConquestTurn() {
 
 bool Autoplay::RadarTurn() {
   const M* page = world_.FindObjectOfType<M>(true);
-  engine::Object* tasks = engine::Find(kTasks);
-  if (!GM::RadarEventAktif || !page || !tasks) return false;
+  if (!GM::RadarEventAktif || !page) return false;
+  engine::Object* tasks = page->gameObject()->Find("Panel/Tasks");
+  if (!tasks) return false;
   std::vector<std::string> ready;
   for (int k = 0; k < tasks->childCount(); ++k) {
     engine::Object* o = tasks->GetChild(k);
