@@ -78,12 +78,6 @@ void SetOpacity(const engine::Handle<engine::Object>& o, float alpha) {
   if (auto* image = o->GetComponent<engine::Image>()) image->color.a = alpha;
 }
 
-kart* CardNumbered(int number) {
-  for (const engine::Handle<kart>& card : kartlar::Tumkartlar)
-    if (card && card->kartNum == number) return card.get();
-  return nullptr;
-}
-
 void AddSaved(int& field, int amount, const char* key) {
   field += amount;
   SaveFile().Set(key, field);
@@ -110,7 +104,7 @@ void ChallangeEventManager::GrantStep(int i) {
       BP::Playit(BP::Crystal_Particle);
       break;
     case 2:
-      if (kart* card = CardNumbered(_OdulKart1)) card->kartChestlendiXli(2);
+      if (kart* card = kartlar::Numarali(_OdulKart1)) card->kartChestlendiXli(2);
       BP::Playit(BP::_konfeti);
       break;
     case 3:
@@ -126,7 +120,7 @@ void ChallangeEventManager::GrantStep(int i) {
       BP::Playit(BP::Chest2_Particle);
       break;
     case 6:
-      if (kart* card = CardNumbered(_OdulKart2)) card->kartChestlendiXli(5);
+      if (kart* card = kartlar::Numarali(_OdulKart2)) card->kartChestlendiXli(5);
       BP::Playit(BP::_konfeti);
       break;
     case 7:
@@ -206,7 +200,7 @@ void ChallangeEventManager::EventOdemesiYapildi() {
       SaveFile().Set("ChallangeEventTamamlanan", Event_ListOdulKacta);
     }
     AddCrystals(kPaidCrystals);
-    if (kart* card = CardNumbered(_OdulKart3Parali)) card->kartChestlendiXli(2);
+    if (kart* card = kartlar::Numarali(_OdulKart3Parali)) card->kartChestlendiXli(2);
     pending_packs::Paid(&satinalimyapildi);
   });
   if (moves) {

@@ -78,9 +78,7 @@ const char* ConquestEvent::BoughtKey(Item item) {
 }
 
 kart* ConquestEvent::EventKart() const {
-  for (const engine::Handle<kart>& card : kartlar::Tumkartlar)
-    if (card && card->kartNum == _eventkart) return card.get();
-  return nullptr;
+  return kartlar::Numarali(_eventkart);
 }
 
 void ConquestEvent::OnEnable() {

@@ -157,11 +157,19 @@ TEST_F(ConquestEventTest, TheMedalShopPaysEachItemUpToItsLimitAndShowsMaxAfterAR
 }
 
 TEST_F(ConquestEventTest, TheExclusiveCardIsSoldOnceForFiveThousandMedals) {
-  Launch([](engine::SaveStore& s) { s.Set("ConquestMedal", 4999); });
-  Open();
+  // Two copies owed by a pack bought before the page had ever started.
+  Launch([](engine::SaveStore& s) {
+    s.Set("ConquestMedal", 4999);
+    s.Set("ConquestPaketKartBekleyen", 2);
+  });
   kart* card = page->EventKart();
   ASSERT_NE(card, nullptr);
+  const int owed = card->KartSayisi;
+  Open();
   EXPECT_EQ(C::EventKartNumarasi, card->kartNum);
+  EXPECT_EQ(card->KartSayisi, owed + 2) << "the page names the card and pays the owed copies";
+  EXPECT_EQ(C::BekleyenPaketKarti, 0);
+  EXPECT_FALSE(save().Exists("ConquestPaketKartBekleyen"));
   const int copies = card->KartSayisi;
   ASSERT_TRUE(game->Tap(kPage + "Panel/Card/BuyButton"));
   EXPECT_TRUE(Shown(kPage + "NoMedals"));
