@@ -50,7 +50,6 @@ void ChallangeEventManager::ResetStatics() {
   Event_Materyali = 0;
   Event_ListOdulKacta = 0;
   satinalimyapildi = false;
-  stepsClaimed = 0;
 }
 
 // The page.
@@ -170,7 +169,6 @@ void ChallangeEventManager::GetReward(int i) {
   const auto& step = _odullersirayla[static_cast<std::size_t>(i)];
   if (engine::Button* button = ButtonOf(step)) button->interactable = false;
   ShowChild(step, 5, true);
-  ++stepsClaimed;
   SoundManager::Sfx(SoundManager::_crystal);
   Gettext();
 }
@@ -207,7 +205,6 @@ void ChallangeEventManager::EventOdemesiYapildi() {
     const auto& step = _odullersirayla[kPaidStep];
     if (engine::Button* button = ButtonOf(step)) button->interactable = false;
     ShowChild(step, 5, true);
-    ++stepsClaimed;
   }
   SoundManager::Sfx(SoundManager::_crystal);
   BP::Playit(BP::Crystal_Particle);

@@ -83,9 +83,6 @@ class ChallangeEventManager : public engine::Component {
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
 
-  // Ladder steps claimed or bought since the process started (the headless summary).
-  static inline int stepsClaimed = 0;
-
   static void ResetStatics();
 
  private:

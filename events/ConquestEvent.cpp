@@ -212,7 +212,6 @@ void ConquestEvent::OdulAl(engine::Object* kim) {
     SaveFile().Set("ConquestMedal", ConquestMedal);
     SaveFile().Set("TamamlananConquest", TamamlananConquest);
   });
-  ++stagesClaimed;
   CheckData();
   ShowMedals();
   BP::Playit(BP::_eventConquestParticle);

@@ -110,9 +110,6 @@ class ConquestEvent : public engine::Component {
   // The exclusive card, or null when the collection has no card of that number.
   kart* EventKart() const;
 
-  // Claimed stages and medal-shop buys since the process started (the headless summary).
-  static inline int stagesClaimed = 0;
-
   static void ResetStatics() {
     ConquestKazanilanSavas = 0;
     ConquestMedal = 0;
@@ -120,7 +117,6 @@ class ConquestEvent : public engine::Component {
     adetinapp = 0;
     EventKartNumarasi = -1;
     BekleyenPaketKarti = 0;
-    stagesClaimed = 0;
   }
 
  private:
