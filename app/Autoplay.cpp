@@ -117,6 +117,7 @@ void Autoplay::Turn() {
   if (CollectionTurn()) return;
   if (OperationTurn()) return;
   if (DigTurn()) return;
+  if (EventsTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;

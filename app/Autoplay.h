@@ -39,11 +39,12 @@ bool Reachable(engine::World& world, const char* id);
 // (twice through the advert while there is time to watch it); it spends its crystals on the
 // cheapest permanent upgrades and uses the bonus tokens it holds. Whenever the order board has
 // offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
-// collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
-// it buys the cheapest one on the office page. Whenever the shooting range is ready it plays a
-// round. Once its first station stands it collects the zone's mini-quest when its banner
-// offers it, the missions the board shows complete and their big reward, and the daily and
-// online gifts that are due.
+// collects it once every unit is in; whenever its crystals buy a step of the office furniture,
+// it buys the cheapest one on the office page; and while the conquest or radar event is live it
+// opens its page from the head-up display to claim the stages, task tiers and ladder steps it
+// can. Whenever the shooting range is ready it plays a round. Once its first station stands it
+// collects the zone's mini-quest when its banner offers it, the missions the board shows
+// complete and their big reward, and the daily and online gifts that are due.
 class Autoplay {
  public:
   struct Purchase {
@@ -155,6 +156,11 @@ class Autoplay {
   // Closes the pass page when it pops up, and answers the chest choice after a won battle.
   void CloseOperationPopUps();
   void OpenPostBattleChest();
+  // The live events' pages (AutoplayEvents.cpp): claims the conquest stages and the radar tiers
+  // and steps it can; false when there was nothing to claim.
+  bool EventsTurn();
+  bool ConquestTurn();
+  bool RadarTurn();
   // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
   // missed tap when it did not land) otherwise.
   bool TapAndWait(const std::string& id, const std::string& shows);

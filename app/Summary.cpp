@@ -17,6 +17,8 @@
 #include "core/OfisEsya.h"
 #include "core/SaveReads.h"
 #include "core/ShopFloorFormulas.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
@@ -97,5 +99,8 @@ std::string GameStateSummary() {
   j["missions"] = save_reads::Count("GorevTaskManagerUpg", 0);
   j["miniQuests"] = save_reads::Count("MiniGorevSiraKac", 0);
   j["dailyDay"] = save_reads::Count("GunlukHediyeDays", 0);
+  // The live events: the conquest stages claimed and the radar ladder's step, as saved.
+  j["conquestStage"] = ConquestEvent::TamamlananConquest;
+  j["radarStep"] = ChallangeEventManager::Event_ListOdulKacta;
   return j.dump();
 }

@@ -25,6 +25,12 @@ float* Multiplier(int kind) {
 
 }  // namespace
 
+kart* kartlar::Numarali(int kartNum) {
+  for (const engine::Handle<kart>& card : Tumkartlar)
+    if (card && card->kartNum == kartNum) return card.get();
+  return nullptr;
+}
+
 void kartlar::AddtoList(Cards& list, kart* card) {
   if (card && std::find(list.begin(), list.end(), card) == list.end()) list.emplace_back(card);
 }

@@ -34,6 +34,8 @@ class kartlar : public engine::Component {
   // Appends the card unless the list holds it; removes it if present.
   static void AddtoList(Cards& list, kart* card);
   static void RemovetoList(Cards& list, kart* card);
+  // The card numbered `kartNum`; null when the collection has none.
+  static kart* Numarali(int kartNum);
 
   // Sets every multiplier to 1 and adds each card's step x level to its kind's multiplier.
   void StartKartAyarlari();

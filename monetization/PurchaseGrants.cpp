@@ -136,19 +136,13 @@ void Tickets() {
   SaveFile().Set("OperasyonBileti", GM::OperasyonBileti());
 }
 
-kart* CardNumbered(int number) {
-  for (const engine::Handle<kart>& card : kartlar::Tumkartlar)
-    if (card && card->kartNum == number) return card.get();
-  return nullptr;
-}
-
 // The exclusive card gets its two copies as the card of that number; bought before the conquest
 // page has named it, the copies are owed until it does.
 void Conquest() {
   Add(ConquestEvent::ConquestMedal, 800, "ConquestMedal");
   Add(GM::Mcoin, 1000, "Mcoin");
   Add(GM::LootHakki, 80, "LootHakki");
-  if (kart* card = CardNumbered(ConquestEvent::EventKartNumarasi)) {
+  if (kart* card = kartlar::Numarali(ConquestEvent::EventKartNumarasi)) {
     card->kartChestlendiXli(2);
   } else {
     Add(ConquestEvent::BekleyenPaketKarti, 2, "ConquestPaketKartBekleyen");

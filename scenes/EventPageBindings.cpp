@@ -6,6 +6,8 @@
 #include "core/PageReferences.h"
 #include "core/SoundManager.h"
 #include "engine/ui/Button.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 
@@ -99,6 +101,11 @@ void EventButtonsCanvas(PageBinder& b, const PageTargets& t) {
     b.Bind(button + "/Timer", Field(timers, e.timer));
     b.Bind(button + "/Name", Field(timers, &EventTimers::_eventtext, i));
   }
+  // The buttons of the events whose pages are built open them.
+  ConquestEvent* conquest = t.conquest;
+  ChallangeEventManager* radar = t.radar;
+  b.OnClick("EventButtons/ConquestButton", [conquest] { conquest->Openit(); });
+  b.OnClick("EventButtons/RadarButton", [radar] { radar->Openit(); });
 }
 
 void EventPlaceholder(PageBinder& b, const PageTargets& t) {

@@ -14,6 +14,9 @@ inline constexpr std::array<const char*, 5> kEventPageIds = {
 
 void EventsPage(PageBinder& b, const PageTargets& t);
 void EventButtonsCanvas(PageBinder& b, const PageTargets& t);
+// The conquest page (ConquestPageBinding.cpp) and the radar page (RadarPageBinding.cpp).
+void ConquestEventPage(PageBinder& b, const PageTargets& t);
+void RadarEventPage(PageBinder& b, const PageTargets& t);
 // A single event's page before its event is built: an empty page with a close button.
 void EventPlaceholder(PageBinder& b, const PageTargets& t);
 

@@ -24,6 +24,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   auto shop = LoadShopContent(dir, errors);
   std::optional<MissionContent> missions;
   if (zones) missions = LoadMissionContent(dir, *zones, errors);
+  auto events = LoadEventContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -31,6 +32,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
     CheckCards(*cards, *looks, static_cast<int>(zones->zones.size()), errors);
   if (equipment && looks) CheckEquipment(*equipment, *looks, errors);
   if (office && looks) CheckOffice(*office, *looks, errors);
+  if (events && cards) CheckEvents(*events, *cards, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -51,6 +53,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->range = std::move(*range);
   content->shop = std::move(*shop);
   content->missions = std::move(*missions);
+  content->events = std::move(*events);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

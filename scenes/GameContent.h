@@ -8,6 +8,7 @@
 #include "scenes/CameraContent.h"
 #include "scenes/CardContent.h"
 #include "scenes/EquipmentContent.h"
+#include "scenes/EventContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
 #include "scenes/MissionContent.h"
@@ -41,6 +42,7 @@ struct GameContent {
   RangeContent range;
   ShopContent shop;
   MissionContent missions;
+  EventContent events;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

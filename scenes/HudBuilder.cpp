@@ -15,6 +15,8 @@
 #include "core/ParticleHareketKontrol.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "monetization/BonusesExtraPage.h"
@@ -176,6 +178,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   for (std::size_t i = 0; i < gm.Bolumler.size() && i < content.missions.miniQuests.size(); ++i)
     if (Object* zone = gm.Bolumler[i].get())
       zone->AddComponent<MiniGorevList>()->MiniGorevler = content.missions.miniQuests[i];
+  t.conquest = built.at("ConquestEventPage")->AddComponent<ConquestEvent>();
+  t.radar = built.at("RadarEventPage")->AddComponent<ChallangeEventManager>();
+  t.liveEvents = &content.events;
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

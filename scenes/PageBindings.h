@@ -8,6 +8,9 @@
 #include "scenes/PageBinder.h"
 
 class BonusesExtraPage;
+class ChallangeEventManager;
+class ConquestEvent;
+struct EventContent;
 class CanvasJobs;
 class Chest;
 class ChestKart;
@@ -113,6 +116,10 @@ struct PageTargets {
   // The mission board and the zone mini-quest banner.
   GorevlerUi* missions = nullptr;
   MiniGorevManager* miniQuests = nullptr;
+  // The conquest and radar pages and what they take from content.
+  ConquestEvent* conquest = nullptr;
+  ChallangeEventManager* radar = nullptr;
+  const EventContent* liveEvents = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -140,6 +140,7 @@ TEST_F(EventsPageTest, AnEntryOpensItsEventsPageAndTheCloseButtonsClose) {
   ASSERT_TRUE(radar) << "the radar event's page is open";
   EXPECT_TRUE(GM::PageAcildi);
   ASSERT_TRUE(game.Tap("RadarEventPage/CloseButton"));
+  game.Advance(0.2);  // the page goes 0.15 s after its close button
   EXPECT_FALSE(radar->activeSelf());
   EXPECT_FALSE(GM::PageAcildi);
 

@@ -10,12 +10,12 @@
 
 using page_canvas::Shown;
 
-void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change) {
+void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change,
+                        TestGame::Setup setup) {
   // A second boot in one case starts from the process-start statics too.
   game.reset();
   ResetGameStatics();
   dir = std::make_unique<TempDir>();
-  TestGame::Setup setup;
   setup.dataDir = dir->path();
   game = std::make_unique<TestGame>(std::move(setup));
   game->Launch();

@@ -22,8 +22,9 @@ class OperationRig : public ::testing::Test {
   static constexpr const char* kPage = "Operations";
 
  public:
-  // Boots the game afresh, `change` writing the fixture into the save file.
-  void Boot(const std::function<void(engine::SaveStore&)>& change = {});
+  // Boots the game afresh, `change` writing the fixture into the save file; `setup` configures
+  // the game (its online services).
+  void Boot(const std::function<void(engine::SaveStore&)>& change = {}, TestGame::Setup setup = {});
   // A new start of the process on the same save file, its clock where the old one stopped.
   void Restart();
   // Taps the bottom bar's operations button and waits until the base shows; closes the pass page

@@ -25,6 +25,8 @@
 #include "core/ShortScaleString.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/ui/Label.h"
+#include "events/ChallangeEventManager.h"
+#include "events/ConquestEvent.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -242,6 +244,19 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"daily and online gifts",
        [] { engine::TheWorld().FindObjectOfType<GunlukHediye>(true)->OpenDaily(); },
        [] { return PageOf<GunlukHediye>(); }},
+      // The conquest page with its pack sold out (the hours left on the buy button).
+      {"conquest event",
+       [&] {
+         game->save().Set("ConquestAlimHakki", 0);
+         game->save().Set("ConquestPaketTime", engine::UtcNow().ToIso8601());
+         engine::TheWorld().FindObjectOfType<ConquestEvent>(true)->OpenitEventten(nullptr);
+       },
+       [] { return PageOf<ConquestEvent>(); }},
+      {"radar event",
+       [] {
+         engine::TheWorld().FindObjectOfType<ChallangeEventManager>(true)->OpenitEventten(nullptr);
+       },
+       [] { return PageOf<ChallangeEventManager>(); }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

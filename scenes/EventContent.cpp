@@ -1,0 +1,123 @@
+#include "scenes/EventContent.h"
+
+#include <string>
+#include <string_view>
+
+#include "scenes/CardContent.h"
+
+namespace {
+
+constexpr int kMostWins = 100000;
+constexpr int kMostMedals = 100000;
+constexpr int kMostPoints = 100000;
+constexpr std::size_t kMostTiers = 20;
+
+// The medal shop's items in the order of ConquestEvent::Item.
+constexpr std::array<std::string_view, ConquestEvent::kItems> kItems = {
+    "chest1",     "chest2",  "chest3", "chest4", "equipment1",
+    "equipment2", "crystal", "mcoin",  "dig",    "badge"};
+
+int Positive(engine::ContentNode& node, std::string_view key, int most) {
+  const int v = node.Int(key);
+  node.Check(v >= 1 && v <= most, key, "must be 1 to " + std::to_string(most));
+  return v;
+}
+
+void ReadConquest(engine::ContentNode node, EventContent::Conquest& out) {
+  const std::vector<engine::ContentNode> stages = node.Array("stages");
+  node.Check(stages.size() == ConquestEvent::kStages, "stages",
+             "must list " + std::to_string(ConquestEvent::kStages) + " stages, one per map stage");
+  float last = 0;
+  for (std::size_t i = 0; i < stages.size() && i < ConquestEvent::kStages; ++i) {
+    engine::ContentNode s = stages[i];
+    const int wins = Positive(s, "wins", kMostWins);
+    s.Check(static_cast<float>(wins) > last, "wins", "must be above the previous stage's");
+    last = static_cast<float>(wins);
+    out.istenenVeOdul[i] = {static_cast<float>(wins),
+                            static_cast<float>(Positive(s, "medals", kMostMedals))};
+    s.Finish();
+  }
+  engine::ContentNode prices = node.Child("shopPrices");
+  for (std::size_t i = 0; i < kItems.size(); ++i)
+    out.prices[i] = Positive(prices, kItems[i], kMostMedals);
+  prices.Finish();
+  out.card = node.String("card");
+  node.Finish();
+}
+
+void ReadRadar(engine::ContentNode node, EventContent::Radar& out) {
+  const std::vector<engine::ContentNode> tasks = node.Array("tasks");
+  node.Check(tasks.size() == ChallangeEventTekli::kKinds, "tasks",
+             "must list the 11 task kinds in their order");
+  const auto counters = ChallangeEventManager::TaskCounters();
+  for (std::size_t k = 0; k < tasks.size() && k < counters.size(); ++k) {
+    engine::ContentNode t = tasks[k];
+    t.Check(t.String("kind") == counters[k].key, "kind",
+            "must be " + std::string(counters[k].key) + " at place " + std::to_string(k));
+    for (engine::ContentNode tier : t.Array("tiers")) {
+      ChallangeEventTekli::GorevKur g;
+      g.GorevSayisi = Positive(tier, "goal", kMostPoints);
+      g.Odul = Positive(tier, "points", kMostPoints);
+      tier.Finish();
+      out.tasks[k].push_back(g);
+    }
+    t.Check(!out.tasks[k].empty() && out.tasks[k].size() <= kMostTiers, "tiers",
+            "must list 1 to " + std::to_string(kMostTiers) + " tiers");
+    t.Finish();
+  }
+  const std::vector<int> prices = node.IntArray("stepPrices");
+  node.Check(prices.size() == ChallangeEventManager::kSteps, "stepPrices",
+             "must list the 9 steps' prices");
+  for (std::size_t i = 0; i < prices.size() && i < out.fiyatlarsirayla.size(); ++i) {
+    node.Check(prices[i] >= 0 && prices[i] <= kMostPoints, "stepPrices",
+               "must be 0 to " + std::to_string(kMostPoints));
+    out.fiyatlarsirayla[i] = prices[i];
+  }
+  const std::vector<std::string> cards = node.StringArray("cards");
+  node.Check(cards.size() == out.cards.size(), "cards",
+             "must name 3 cards: of steps 2 and 6 and of the pack");
+  for (std::size_t i = 0; i < cards.size() && i < out.cards.size(); ++i)
+    out.cards[i] = cards[i];
+  node.Finish();
+}
+
+}  // namespace
+
+std::optional<EventContent> LoadEventContent(const std::filesystem::path& dir,
+                                             engine::ContentErrors& errors) {
+  const std::string name = "events.json";
+  const std::size_t before = errors.lines().size();
+  auto json = engine::LoadJsonFile(dir / name, name, errors);
+  if (!json) return std::nullopt;
+  engine::ContentNode root(*json, name, "", errors);
+  EventContent out;
+  ReadConquest(root.Child("conquest"), out.conquest);
+  ReadRadar(root.Child("radar"), out.radar);
+  root.Finish();
+  if (errors.lines().size() != before) return std::nullopt;
+  return out;
+}
+
+namespace {
+
+int CardNamed(const CardContent& cards, const std::string& name, const std::string& key,
+              bool eventCard, engine::ContentErrors& errors) {
+  for (std::size_t i = 0; i < cards.cards.size(); ++i) {
+    if (cards.cards[i].name != name) continue;
+    if (eventCard && cards.cards[i].rarity != kart::Kalite::eventer)
+      errors.Add("events.json", key, "'" + name + "' must be an event card (rarity eventer)");
+    return static_cast<int>(i);
+  }
+  errors.Add("events.json", key, "'" + name + "' is no card of cards.json");
+  return 0;
+}
+
+}  // namespace
+
+void CheckEvents(EventContent& events, const CardContent& cards, engine::ContentErrors& errors) {
+  events.conquest.cardNumber =
+      CardNamed(cards, events.conquest.card, "conquest.card", true, errors);
+  for (std::size_t i = 0; i < events.radar.cards.size(); ++i)
+    events.radar.cardNumbers[i] = CardNamed(
+        cards, events.radar.cards[i], "radar.cards[" + std::to_string(i) + "]", false, errors);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/content/ContentReader.h"
+#include "engine/math/Vec.h"
+#include "events/ChallangeEventTekli.h"
+#include "events/ConquestEvent.h"
+
+struct CardContent;
+
+// content/events.json: what the conquest and radar pages are set up with.
+//   {"conquest": {"stages": [8 x {"wins", "medals"}, goals rising],
+//                 "shopPrices": {"chest1", "chest2", "chest3", "chest4", "equipment1",
+//                                "equipment2", "crystal", "mcoin", "dig", "badge"},
+//                 "card": the exclusive card's name},
+//    "radar": {"tasks": [11 x {"kind": the counter's name, "tiers": [{"goal", "points"}]}],
+//              "stepPrices": [9 point prices], "cards": [3 card names: steps 2, 6 and the pack]}}
+// The card names are resolved against cards.json by CheckEvents.
+struct EventContent {
+  struct Conquest {
+    // x = total wins the stage needs, y = medals it pays.
+    std::array<engine::Vec2, ConquestEvent::kStages> istenenVeOdul{};
+    std::array<int, ConquestEvent::kItems> prices{};
+    std::string card;
+    int cardNumber = 0;
+  } conquest;
+  struct Radar {
+    std::array<std::vector<ChallangeEventTekli::GorevKur>, ChallangeEventTekli::kKinds> tasks{};
+    std::array<int, ChallangeEventManager::kSteps> fiyatlarsirayla{};
+    std::array<std::string, 3> cards{};
+    std::array<int, 3> cardNumbers{};
+  } radar;
+};
+
+std::optional<EventContent> LoadEventContent(const std::filesystem::path& contentDir,
+                                             engine::ContentErrors& errors);
+
+// Every card the events name is a card of cards.json (the conquest's an event card); fills the
+// card numbers.
+void CheckEvents(EventContent& events, const CardContent& cards, engine::ContentErrors& errors);
