@@ -12,6 +12,8 @@
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/BalikTut.h"
+#include "operations/OperationPvp.h"
+#include "operations/PvpOdulAcilimi.h"
 #include "progression/OfflineEarnings.h"
 
 using engine::SaveFile;
@@ -83,13 +85,28 @@ bool OrderAccept(RewardAdsManager& m) {
   return true;
 }
 
+// Kind 15, the win wheel's doubled prize; kind 16, two PvP tickets.
+bool WheelTwice(RewardAdsManager& m) {
+  PvpOdulAcilimi* wheel = m._pvpOdul.get();
+  if (!wheel) return false;
+  wheel->OdulAlindi2x();
+  return true;
+}
+
+bool PvpTickets(RewardAdsManager& m) {
+  OperationPvp* page = m._pvp.get();
+  if (!page) return false;
+  page->Reklamizlendi();
+  return true;
+}
+
 struct KindHandler {
   int kind;
   bool (*grant)(RewardAdsManager&);
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 11> kHandlers = {{
+constexpr std::array<KindHandler, 13> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
@@ -101,6 +118,8 @@ constexpr std::array<KindHandler, 11> kHandlers = {{
     {10, &Offer<&Reklamlar::reklaminsanlarizlendi>},
     {11, &OperationCooldownSkip},
     {14, &OrderAccept},
+    {15, &WheelTwice},
+    {16, &PvpTickets},
 }};
 
 const KindHandler* HandlerOf(int kind) {

@@ -6,8 +6,10 @@
 
 class BalikTut;
 class OfflineEarnings;
+class OperationPvp;
 class OrderTekli;
 class OrderUi;
+class PvpOdulAcilimi;
 class Reklamlar;
 class X2Kazanc;
 
@@ -35,6 +37,8 @@ class RewardAdsManager : public engine::Component {
   // The order cards that ask for kinds 7 and 14 put themselves here first.
   engine::Handle<OrderTekli> _ordertekli2x;   // kind 7
   engine::Handle<OrderTekli> _ReklamliOrder;  // kind 14
+  engine::Handle<PvpOdulAcilimi> _pvpOdul;    // kind 15
+  engine::Handle<OperationPvp> _pvp;          // kind 16
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

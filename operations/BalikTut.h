@@ -13,6 +13,7 @@
 #include "operations/OperationFormulas.h"
 
 class FishingScene;
+class OperationPvp;
 class PageReferences;
 class RewardAdsManager;
 
@@ -55,6 +56,7 @@ class BalikTut : public engine::Component {
   engine::Handle<engine::Animator> _yerAnim;
   engine::Handle<engine::ParticleSystem> _arabaDuman;
   engine::Handle<FishingScene> _fishingScene;
+  engine::Handle<OperationPvp> _operationPvp;
   engine::Handle<RewardAdsManager> _ads;
   engine::Handle<PageReferences> _pageref;
   engine::Handle<engine::Object> OperationsOBJ;
@@ -126,7 +128,7 @@ class BalikTut : public engine::Component {
   void ShowRewardTrack() {}
   void PayRewardTrack() {}
   void OpenChestChoice() {}
-  void ClosePvpPage() {}
+  void ClosePvpPage();
 
   void OnEnable() override;
   void Update() override;

@@ -42,6 +42,9 @@
 #include "services/StartCloudBase.h"
 #include "services/TavkCloud.h"
 #include "services/VornikCloud.h"
+#include "operations/OperationPvp.h"
+#include "operations/PlayerDataFetcher.h"
+#include "operations/PvpOdulAcilimi.h"
 
 void ResetGameStatics() {
   // Shop simulation core.
@@ -93,4 +96,7 @@ void ResetGameStatics() {
   StartCloudBase::ResetStatics();
   TavkCloud::ResetStatics();
   VornikCloud::ResetStatics();
+  PlayerDataFetcher::ResetStatics();
+  OperationPvp::ResetStatics();
+  PvpOdulAcilimi::ResetStatics();
 }

@@ -114,8 +114,8 @@ void Base(PageBinder& b, B* base) {
   for (std::size_t i = 0; i < std::size(totals); ++i)
     b.Bind(std::string("Info/Totals/") + totals[i], Field(base, &B::_sahipolduklarim, i));
   b.Bind("Seats", Field(base, &B::_iconKaraktersParent));
-  // The five buttons in the base's order; the dig, the shovels and PvP are not in the game yet
-  // and stay hidden.
+  // The five buttons in the base's order; the dig and the shovels are not in the game yet and
+  // stay hidden. The PvP page binds the PvP button.
   const char* buttons[] = {"DigButton", "ShovelButton", "BattleButton", "LeaveButton", "PvpButton"};
   for (std::size_t i = 0; i < std::size(buttons); ++i)
     b.Bind(std::string("Buttons/") + buttons[i], Field(base, &B::_allbtns, i));

@@ -31,6 +31,7 @@
 #include "scenes/OrderPageBindings.h"
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
+#include "scenes/PvpPageBindings.h"
 #include "scenes/StaffPageBindings.h"
 #include "scenes/StationPageBindings.h"
 #include "services/AppRating.h"
@@ -478,6 +479,7 @@ const std::vector<PageUse>& PageUses() {
       {"AdvertBoost", S::Main, "PageCanvas", &progression_pages::AdvertBoostPage},
       {"OfflineEarnings", S::Main, "PopupCanvas", &progression_pages::OfflineEarningsPage},
       {"StandInConsent", S::Platform, nullptr, &advert_pages::StandInConsentPage},
+      {"Pvp", S::Main, "PageCanvas", &pvp_pages::Pvp},
   };
   return uses;
 }
