@@ -113,6 +113,7 @@ void Autoplay::Turn() {
   if (ProgressionTurn()) return;
   if (ChestTurn()) return;
   if (CollectionTurn()) return;
+  if (PvpTurn()) return;
   if (OperationTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;

@@ -40,7 +40,9 @@ bool Reachable(engine::World& world, const char* id);
 // cheapest permanent upgrades and uses the bonus tokens it holds. Whenever the order board has
 // offers it accepts the one that pays the most (watching the advert the advert offer asks for) and
 // collects it once every unit is in; and whenever its crystals buy a step of the office furniture,
-// it buys the cheapest one on the office page.
+// it buys the cheapest one on the office page. When PvP is on and the player records are online,
+// it chooses a PvP name once and, with a ticket, fights the first nearby opponent and spins the
+// win wheel after a win.
 class Autoplay {
  public:
   struct Purchase {
@@ -138,6 +140,11 @@ class Autoplay {
   bool CloseWith(const std::string& close);
   // Drags the scroll view `scroll` until the element `id` lies wholly inside it.
   bool ScrollIntoView(const std::string& scroll, const std::string& id);
+  // The PvP page (AutoplayPvp.cpp): a name chosen, a fight with the first nearby opponent while
+  // tickets last, the win wheel spun; false when there was nothing to do.
+  bool PvpTurn();
+  void TypeName(const std::string& name);
+  void SpinWheel();
 
   engine::World& world_;
   double frameSeconds_;
@@ -161,4 +168,6 @@ class Autoplay {
   // The squad of the last lost battle, and when it was lost (in frames left to play).
   std::string lostSquad_;
   long long lostAtFrame_ = 0;
+  // When the last PvP turn ended (in frames left to play); none yet: -1.
+  long long pvpAtFrame_ = -1;
 };

@@ -21,6 +21,7 @@
 #include "monetization/RewardAdsManager.h"
 #include "monetization/inPurchase.h"
 #include "operations/FishingScene.h"
+#include "operations/OperationPvp.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -76,5 +77,8 @@ std::string GameStateSummary() {
   j["office"] = office;
   // Card and equipment chests opened in this run.
   j["chestsOpened"] = ChestTally::openedThisRun;
+  // PvP: the reputation held, and the PvP fights won in this run.
+  j["reputation"] = GameManager::Reputation();
+  j["pvpWins"] = OperationPvp::pvpWins;
   return j.dump();
 }

@@ -242,6 +242,7 @@ void OperationPvp::MarkChosen(int result) {
   PlayerDataFetcher* records = _playerDataOnline.get();
   if (!records) return;
   const auto n = static_cast<std::size_t>(std::clamp(_Secilen_Num, 0, 4));
+  if (result == 1) ++pvpWins;
   if (_Secilen_revange) {
     records->PlayeraSaldiranDusmanlarListe[n].kazandinKaybettin = 1;
     if (OperationPvpDusmanTekli* row = _attackerRows[n].get()) row->kaybettinkazandin = 1;

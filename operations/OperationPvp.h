@@ -26,8 +26,9 @@ class OperationPvp : public engine::Component {
   static constexpr int ReklamUpdateIntervalHours = 20;
   static constexpr int kAdvertsPerAllowance = 3;
   static constexpr int kTicketsPerAdvert = 2;
-  // PvP fights started since the process started (the headless summary reports them).
+  // PvP fights started and won since the process started (the headless summary reports them).
   static inline int fightsStarted = 0;
+  static inline int pvpWins = 0;
 
   // The chosen opponent.
   std::string Secilen_Uniqueid;
@@ -93,7 +94,10 @@ class OperationPvp : public engine::Component {
 
   void OnEnable() override;
 
-  static void ResetStatics() { fightsStarted = 0; }
+  static void ResetStatics() {
+    fightsStarted = 0;
+    pvpWins = 0;
+  }
 
  private:
   void FirstActivation();
