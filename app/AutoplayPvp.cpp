@@ -58,13 +58,16 @@ bool Autoplay::PvpTurn() {
     TypeName("auto" + std::to_string(framesLeft_ % 1000));
     driver_.TapItem(kName + "/SaveButton");
   }
-  if (WaitFor([] { return autoplay::OnScreen(kRow); }, kAnswers) &&
-      TapAndWait(kRow, kFight) && driver_.TapItem(kFight).delivered) {
+  if (WaitFor([] { return autoplay::OnScreen(kRow); }, kAnswers) && TapAndWait(kRow, kFight) &&
+      driver_.TapItem(kFight).delivered) {
     const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
     const engine::Handle<FishingScene> battle = base ? base->_fishingScene : nullptr;
-    WaitFor([base, battle] {
-      return (!base || !base->isSavasClicked) && (!battle || !battle->gameObject()->activeSelf());
-    }, kBattleLasts);
+    WaitFor(
+        [base, battle] {
+          return (!base || !base->isSavasClicked) &&
+                 (!battle || !battle->gameObject()->activeSelf());
+        },
+        kBattleLasts);
     if (autoplay::OnScreen(kWheel)) SpinWheel();
   }
   if (autoplay::OnScreen(kClose)) CloseWith(kClose);

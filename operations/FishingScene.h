@@ -70,8 +70,7 @@ class FishingScene : public engine::Component {
   std::function<engine::Object*(engine::Object* place, const kart& card)> _pvpModelYap;
   std::array<engine::Handle<engine::Object>, 4> _pvpCopies{};
   engine::Handle<engine::Label> _playernameust, _enemynameust, _playerreputationust,
-      _enemyreputationust, _finaleklenencikanreputation, _finalKazandinKaybettin,
-      _finalrevangetext;
+      _enemyreputationust, _finaleklenencikanreputation, _finalKazandinKaybettin, _finalrevangetext;
 
   // Sets up and starts a battle in the mode held in `pvpmode`.
   void FishingBaslat();

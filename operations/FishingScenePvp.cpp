@@ -48,7 +48,8 @@ void FishingScene::PvpSetUp() {
 engine::Routine FishingScene::FishingBaslatPVPDelay() {
   co_await engine::WaitSeconds(2.9f);
   BalikTut* base = _balikTut.get();
-  if (base && base->_sahneOperateAnimator) base->_sahneOperateAnimator->Play("Base Layer.SavasPozisyonu");
+  if (base && base->_sahneOperateAnimator)
+    base->_sahneOperateAnimator->Play("Base Layer.SavasPozisyonu");
   co_await engine::WaitSeconds(0.2f);
   Show(_entrencePvp, false);
 }
@@ -60,7 +61,8 @@ void FishingScene::PvpEnemies() {
   for (std::size_t k = 0; k < _EnemyCharsParent.size(); ++k) {
     engine::Object* seat = _EnemyCharsParent[k].get();
     const int n = page->Secilen_komutan[k];
-    if (!seat || n < 0 || n >= static_cast<int>(cards.size()) || !cards[static_cast<std::size_t>(n)])
+    if (!seat || n < 0 || n >= static_cast<int>(cards.size()) ||
+        !cards[static_cast<std::size_t>(n)])
       continue;
     engine::Object* model = _pvpModelYap(seat, *cards[static_cast<std::size_t>(n)]);
     if (!model) continue;

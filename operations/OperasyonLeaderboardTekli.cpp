@@ -32,7 +32,8 @@ void OperasyonLeaderboardTekli::Giydir(const std::string& isim, const std::strin
       if (!c) continue;
       if (_kartIcons[k]) _kartIcons[k]->sprite = c->_icon;
       if (_kartBacks[k])
-        _kartBacks[k]->sprite = _kartbacks[static_cast<std::size_t>(std::clamp(c->kaliteNum, 0, 3))];
+        _kartBacks[k]->sprite =
+            _kartbacks[static_cast<std::size_t>(std::clamp(c->kaliteNum, 0, 3))];
     }
   }
   gameObject()->SetActive(true);

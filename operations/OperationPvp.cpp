@@ -76,7 +76,8 @@ void OperationPvp::OpenPvpPage() {
     }
   } else if (!GM::PvPEnabled || !records || !records->Online()) {
     // Switched off, or no database to play against.
-    Text(_pvpisunderText, inPurchase::internetconnected ? lang.pvpisunder() : lang.checkyourconnect());
+    Text(_pvpisunderText,
+         inPurchase::internetconnected ? lang.pvpisunder() : lang.checkyourconnect());
     Show(_pvpisundermatience, true);
   } else if (GM::Playername.empty()) {
     Show(_namePvpPage, true);
@@ -125,8 +126,7 @@ void OperationPvp::FirstActivation() {
 
   const auto text = SaveFile().TryLoad<std::string>(kAdvertStampKey);
   const auto stamp = text ? engine::DateTime::ParseIso8601(*text) : std::nullopt;
-  Reklam_lastUpdateTimestamp =
-      stamp ? *stamp : engine::UtcNow() - engine::TimeSpan::FromHours(40);
+  Reklam_lastUpdateTimestamp = stamp ? *stamp : engine::UtcNow() - engine::TimeSpan::FromHours(40);
   const double hours = (engine::UtcNow() - Reklam_lastUpdateTimestamp).TotalHours();
   if (std::floor(hours) < ReklamUpdateIntervalHours) {
     bedavabiletreklamhakki = std::clamp(SaveFile().Load(kAdvertAllowanceKey, kAdvertsPerAllowance),

@@ -7,7 +7,8 @@ void OperationSQL::Awake() {
 
 void OperationSQL::SendData() {
   if (phpURL.empty() || privateKey.empty()) {
-    engine::Log::Info("web prototype: no webproto.host or webproto.privateKey setting; nothing sent");
+    engine::Log::Info(
+        "web prototype: no webproto.host or webproto.privateKey setting; nothing sent");
     return;
   }
   StartCoroutine(Send());

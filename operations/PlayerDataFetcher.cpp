@@ -28,8 +28,8 @@ constexpr const char* kRefreshLabel = "<sprite=1>20";
 // A new id that meets an existing document is drawn again this many times.
 constexpr int kIdAttempts = 3;
 
-constexpr std::array<const char*, 6> kWindowOrders = {"myname",     "reputation", "totalstun",
-                                                      "myname",     "totalcombo", "totalregen"};
+constexpr std::array<const char*, 6> kWindowOrders = {"myname", "reputation", "totalstun",
+                                                      "myname", "totalcombo", "totalregen"};
 constexpr std::array<const char*, 5> kOpenOrders = {"myname", "totalstun", "myname", "totalcombo",
                                                     "totalregen"};
 
@@ -48,7 +48,8 @@ engine::DateTime SavedStamp(const char* key) {
 }
 
 std::string Countdown(long seconds) {
-  return operation_formulas::CountdownText(engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
+  return operation_formulas::CountdownText(
+      engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
 }
 
 }  // namespace
@@ -119,7 +120,8 @@ void PlayerDataFetcher::Update() {
     timer = 0;
     const Lang& lang = Lang::Get();
     const long attackers = updateIntervalSeconds - WholeSecondsSince(lastUpdateTimestamp);
-    if (attackers >= 0) Text(countdownText, lang.reloadin() + ": <sprite=4>" + Countdown(attackers));
+    if (attackers >= 0)
+      Text(countdownText, lang.reloadin() + ": <sprite=4>" + Countdown(attackers));
     resetbtnttimer += 1;
     if (_resetbtndusmanlar && !_resetbtndusmanlar->interactable)
       Text(_20kristal, "<sprite=4>" + std::to_string(std::max(10 - resetbtnttimer, 0)));
@@ -134,8 +136,8 @@ void PlayerDataFetcher::Update() {
 }
 
 void PlayerDataFetcher::CheckTimerForYakinDusmanlar() {
-  const long left =
-      YakindakiDusmanlar_updateIntervalSeconds - WholeSecondsSince(YakindakiDusmanlar_lastUpdateTimestamp);
+  const long left = YakindakiDusmanlar_updateIntervalSeconds -
+                    WholeSecondsSince(YakindakiDusmanlar_lastUpdateTimestamp);
   Text(YakindakiDusmanlar_countdownText,
        Lang::Get().resetin() + ": <sprite=4>" + Countdown(std::max(left, 0L)));
   if (left <= 0) {
@@ -507,8 +509,8 @@ void PlayerDataFetcher::Revange() {
   OperationPvp* page = _operationPvp.get();
   if (!page) return;
   const std::string attacker = page->Secilen_Uniqueid;
-  const auto local = std::find(PlayeraSaldirandocumentIds.begin(), PlayeraSaldirandocumentIds.end(),
-                               attacker);
+  const auto local =
+      std::find(PlayeraSaldirandocumentIds.begin(), PlayeraSaldirandocumentIds.end(), attacker);
   if (local == PlayeraSaldirandocumentIds.end()) return;
   *local = "0";
   engine::DocumentDatabase* db = Database();

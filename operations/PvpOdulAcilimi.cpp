@@ -17,7 +17,18 @@ using engine::SaveFile;
 
 namespace {
 
-enum class Pays { Crystal, Mcoin, Rozet, Dig, Token2x, Token5x, TokenSpeed, TokenLump, Chest, Golden };
+enum class Pays {
+  Crystal,
+  Mcoin,
+  Rozet,
+  Dig,
+  Token2x,
+  Token5x,
+  TokenSpeed,
+  TokenLump,
+  Chest,
+  Golden
+};
 
 struct Prize {
   const char* name;
@@ -27,24 +38,15 @@ struct Prize {
 };
 
 constexpr std::array<Prize, 19> kPrizes = {{
-    {"kristal20", Pays::Crystal, 5, 0},
-    {"kristal30", Pays::Crystal, 10, 0},
-    {"kristal75", Pays::Crystal, 15, 0},
-    {"kristal100", Pays::Crystal, 20, 0},
-    {"mcoin30", Pays::Mcoin, 60, 0},
-    {"mcoin100", Pays::Mcoin, 150, 0},
-    {"rozet50", Pays::Rozet, 80, 0},
-    {"rozet200", Pays::Rozet, 200, 0},
-    {"kazi10", Pays::Dig, 7, 0},
-    {"kazi30", Pays::Dig, 15, 0},
-    {"para2x", Pays::Token2x, 2, 0},
-    {"para5x", Pays::Token5x, 1, 0},
-    {"sure30per", Pays::TokenSpeed, 1, 0},
-    {"toplupara", Pays::TokenLump, 1, 0},
-    {"chesttype1", Pays::Chest, 1, 1},
-    {"chesttype2", Pays::Chest, 1, 2},
-    {"chesttype3_1", Pays::Chest, 1, 3},
-    {"chesttype3_2", Pays::Chest, 2, 0},
+    {"kristal20", Pays::Crystal, 5, 0},    {"kristal30", Pays::Crystal, 10, 0},
+    {"kristal75", Pays::Crystal, 15, 0},   {"kristal100", Pays::Crystal, 20, 0},
+    {"mcoin30", Pays::Mcoin, 60, 0},       {"mcoin100", Pays::Mcoin, 150, 0},
+    {"rozet50", Pays::Rozet, 80, 0},       {"rozet200", Pays::Rozet, 200, 0},
+    {"kazi10", Pays::Dig, 7, 0},           {"kazi30", Pays::Dig, 15, 0},
+    {"para2x", Pays::Token2x, 2, 0},       {"para5x", Pays::Token5x, 1, 0},
+    {"sure30per", Pays::TokenSpeed, 1, 0}, {"toplupara", Pays::TokenLump, 1, 0},
+    {"chesttype1", Pays::Chest, 1, 1},     {"chesttype2", Pays::Chest, 1, 2},
+    {"chesttype3_1", Pays::Chest, 1, 3},   {"chesttype3_2", Pays::Chest, 2, 0},
     {"ekipmanyesil", Pays::Golden, 1, 0},
 }};
 
@@ -53,7 +55,8 @@ constexpr std::array<const BuyukParticle::Burst*, 4> kChestBursts = {
     &BuyukParticle::Chest3_Particle, &BuyukParticle::Chest4_Particle};
 
 void Add(int& counter, int amount, const char* key, const BuyukParticle::Burst& burst) {
-  counter = static_cast<int>(std::min<long long>(static_cast<long long>(counter) + amount, 1'000'000'000));
+  counter = static_cast<int>(
+      std::min<long long>(static_cast<long long>(counter) + amount, 1'000'000'000));
   SaveFile().Set(key, counter);
   BuyukParticle::Playit(burst);
 }
@@ -61,10 +64,14 @@ void Add(int& counter, int amount, const char* key, const BuyukParticle::Burst& 
 void Pay(const Prize& p, int times) {
   const int amount = p.amount * times;
   switch (p.pays) {
-    case Pays::Crystal: return Add(GM::Crystal, amount, "CRYSTAL", BuyukParticle::Crystal_Particle);
-    case Pays::Mcoin: return Add(GM::Mcoin, amount, "Mcoin", BuyukParticle::Mcoin_Particle);
-    case Pays::Rozet: return Add(GM::Rozetcoin, amount, "Rozetcoin", BuyukParticle::Rozet_Particle);
-    case Pays::Dig: return Add(GM::LootHakki, amount, "LootHakki", BuyukParticle::Kazi_Particle);
+    case Pays::Crystal:
+      return Add(GM::Crystal, amount, "CRYSTAL", BuyukParticle::Crystal_Particle);
+    case Pays::Mcoin:
+      return Add(GM::Mcoin, amount, "Mcoin", BuyukParticle::Mcoin_Particle);
+    case Pays::Rozet:
+      return Add(GM::Rozetcoin, amount, "Rozetcoin", BuyukParticle::Rozet_Particle);
+    case Pays::Dig:
+      return Add(GM::LootHakki, amount, "LootHakki", BuyukParticle::Kazi_Particle);
     case Pays::Token2x:
       return Add(GM::Token_2xEarningAdet, amount, "Token_2xEarningAdet", BuyukParticle::Token2x);
     case Pays::Token5x:

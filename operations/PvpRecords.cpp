@@ -10,8 +10,8 @@ namespace pvp {
 
 namespace {
 
-using engine::FieldValue;
 using engine::Fields;
+using engine::FieldValue;
 
 constexpr std::array<const char*, 4> kSeatFields = {"komutan1stats", "komutan2stats",
                                                     "komutan3stats", "komutan4stats"};
@@ -79,8 +79,7 @@ bool PlainName(const std::string& name) {
 
 std::optional<std::string> Name(const Fields& f) {
   const FieldValue* v = Find(f, "myname");
-  if (!v || v->type() != FieldValue::Type::String || !PlainName(v->asString()))
-    return std::nullopt;
+  if (!v || v->type() != FieldValue::Type::String || !PlainName(v->asString())) return std::nullopt;
   return v->asString();
 }
 
@@ -128,10 +127,14 @@ std::array<int, 5> CardsIn(const engine::Record& r, int cardCount) {
 
 const SeatValues& Dusmanlar::Seat(int k) const {
   switch (k) {
-    case 0: return komutan_1;
-    case 1: return komutan_2;
-    case 2: return komutan_3;
-    default: return komutan_4;
+    case 0:
+      return komutan_1;
+    case 1:
+      return komutan_2;
+    case 2:
+      return komutan_3;
+    default:
+      return komutan_4;
   }
 }
 
@@ -183,10 +186,12 @@ std::optional<OwnSlots> ReadSlots(const Fields& f) {
   for (std::size_t s = 0; s < kSlots; ++s) {
     const FieldValue& state = (*states)[s];
     const FieldValue& id = (*ids)[s];
-    if (state.type() != FieldValue::Type::Integer || (state.asInteger() != 0 && state.asInteger() != 1))
+    if (state.type() != FieldValue::Type::Integer ||
+        (state.asInteger() != 0 && state.asInteger() != 1))
       return std::nullopt;
     if (id.type() != FieldValue::Type::String) return std::nullopt;
-    if (id.asString() != "0" && !engine::CheckDocumentId(id.asString()).empty()) return std::nullopt;
+    if (id.asString() != "0" && !engine::CheckDocumentId(id.asString()).empty())
+      return std::nullopt;
     slots.states[s] = static_cast<int>(state.asInteger());
     slots.ids[s] = id.asString();
   }

@@ -12,7 +12,8 @@ using nlohmann::json;
 
 bool Text(const json& o, const char* key, std::string& out, std::string* problem) {
   const auto it = o.find(key);
-  if (it == o.end() || !it->is_string() || it->get_ref<const std::string&>().size() > kMostFieldBytes) {
+  if (it == o.end() || !it->is_string() ||
+      it->get_ref<const std::string&>().size() > kMostFieldBytes) {
     *problem = std::string("the field \"") + key + "\" is missing, not text or too long";
     return false;
   }

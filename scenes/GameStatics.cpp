@@ -34,6 +34,9 @@
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
+#include "operations/OperationPvp.h"
+#include "operations/PlayerDataFetcher.h"
+#include "operations/PvpOdulAcilimi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
@@ -42,9 +45,6 @@
 #include "services/StartCloudBase.h"
 #include "services/TavkCloud.h"
 #include "services/VornikCloud.h"
-#include "operations/OperationPvp.h"
-#include "operations/PlayerDataFetcher.h"
-#include "operations/PvpOdulAcilimi.h"
 
 void ResetGameStatics() {
   // Shop simulation core.

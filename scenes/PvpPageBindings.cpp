@@ -40,8 +40,7 @@ std::string Num(const std::string& at, int i) {
   return at + std::to_string(i);
 }
 
-void Row(PageBinder& b, const std::string& at, P* page, bool revenge,
-         engine::Handle<R>* slot) {
+void Row(PageBinder& b, const std::string& at, P* page, bool revenge, engine::Handle<R>* slot) {
   R* row = Add<R>(b, at);
   if (row) {
     row->revange = revenge;

@@ -81,7 +81,8 @@ TEST_F(PlayerDataFetcherTest, NothingIsPublishedWithoutFourCommanders) {
   EXPECT_FALSE(save().Exists("PlayerOperasyonUniqueid"));
 }
 
-TEST_F(PlayerDataFetcherTest, TheOpponentQueryTakesTheLevelWindowUpToLevelSevenAndHalfTheTimeAbove) {
+TEST_F(PlayerDataFetcherTest,
+       TheOpponentQueryTakesTheLevelWindowUpToLevelSevenAndHalfTheTimeAbove) {
   BootWithId();
   const struct {
     int level;
@@ -129,8 +130,9 @@ TEST_F(PlayerDataFetcherTest, OpponentsSkipTheOwnBannedAndBadRecordsAndKeepFive)
   // seats, then good ones. (A NaN value, which this database cannot hold, is a reader's case.)
   PutOwn([](engine::Fields& f) { f["level"] = 20; });
   PutPeer("banned000001", 19, 10, [](engine::Fields& f) { f["banlandi"] = true; });
-  PutPeer("threeSeats01", 18, 10,
-          [](engine::Fields& f) { f["komutanlar"] = FieldValue::Array{1, 2, 3}; });
+  PutPeer("threeSeats01", 18, 10, [](engine::Fields& f) {
+    f["komutanlar"] = FieldValue::Array{1, 2, 3};
+  });
   for (int i = 0; i < 5; ++i)
     PutPeer("good" + std::to_string(i), 17 - i, 10 + i);
   Records().DusmanlarListe[3].namer = "earlier";
@@ -225,7 +227,8 @@ TEST_F(PlayerDataFetcherTest, PenaltiesLowerTheReputationFiveEachAndTheAttackers
     PutOwn([&](engine::Fields& f) {
       f["reputationguncelleme"] = c.penalties;
       f["SonSavasDurum"] = FieldValue::Array{1, 0, 1, 1, 0};
-      f["SonSavasilanids"] = FieldValue::Array{"attacker0001", "0", "bannedAttack", "missing00001", "0"};
+      f["SonSavasilanids"] =
+          FieldValue::Array{"attacker0001", "0", "bannedAttack", "missing00001", "0"};
     });
     Records().CheckTimer();
     EXPECT_EQ(GM::Reputation(), c.after) << c.penalties;
@@ -236,8 +239,11 @@ TEST_F(PlayerDataFetcherTest, PenaltiesLowerTheReputationFiveEachAndTheAttackers
     EXPECT_TRUE(Records().PlayeraSaldiranDusmanlarListe[2].uniqueId.empty());
     EXPECT_TRUE(Records().PlayeraSaldiranDusmanlarListe[3].uniqueId.empty());
     // Not again within ten minutes.
-    ASSERT_TRUE(db.fake.Update({pvp::kCollection, kOwn}, {{"reputationguncelleme", 1}},
-                               {"reputationguncelleme"}).result().status.ok());
+    ASSERT_TRUE(db.fake
+                    .Update({pvp::kCollection, kOwn}, {{"reputationguncelleme", 1}},
+                            {"reputationguncelleme"})
+                    .result()
+                    .status.ok());
     Records().CheckTimer();
     EXPECT_EQ(GM::Reputation(), c.after);
     db.fake.Delete({pvp::kCollection, kOwn});
@@ -263,7 +269,8 @@ TEST_F(PlayerDataFetcherTest, AnAttackMarkTakesTheFirstFreeSlotOnceAndThePenalti
   EXPECT_EQ(v["reputationguncelleme"], FieldValue(5));
   // The same attacker is marked once.
   Records().UpdateMyEnemysReputation();
-  EXPECT_EQ(Stored("victim000001")["SonSavasDurum"], (FieldValue(FieldValue::Array{1, 1, 0, 0, 0})));
+  EXPECT_EQ(Stored("victim000001")["SonSavasDurum"],
+            (FieldValue(FieldValue::Array{1, 1, 0, 0, 0})));
   // Another attacker takes the next slot; the count stays at five.
   GM::PlayerOperasyonUniqueid = "third0000001";
   Records().UpdateMyEnemysReputation();
@@ -271,9 +278,12 @@ TEST_F(PlayerDataFetcherTest, AnAttackMarkTakesTheFirstFreeSlotOnceAndThePenalti
   EXPECT_EQ(v["SonSavasDurum"], (FieldValue(FieldValue::Array{1, 1, 1, 0, 0})));
   EXPECT_EQ(v["reputationguncelleme"], FieldValue(5));
   // With every slot taken nothing is placed.
-  ASSERT_TRUE(db.fake.Update({pvp::kCollection, "victim000001"},
-                             {{"SonSavasDurum", FieldValue::Array(5, FieldValue(1))}},
-                             {"SonSavasDurum"}).result().status.ok());
+  ASSERT_TRUE(db.fake
+                  .Update({pvp::kCollection, "victim000001"},
+                          {{"SonSavasDurum", FieldValue::Array(5, FieldValue(1))}},
+                          {"SonSavasDurum"})
+                  .result()
+                  .status.ok());
   GM::PlayerOperasyonUniqueid = "fourth000001";
   Records().UpdateMyEnemysReputation();
   EXPECT_EQ(Stored("victim000001")["SonSavasilanids"].asArray()[3], FieldValue("0"));

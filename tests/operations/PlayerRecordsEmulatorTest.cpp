@@ -29,7 +29,8 @@ constexpr const char* kBob = "bobPlayer001";
 class PlayerRecordsEmulatorTest : public OperationRig {
  protected:
   static void SetUpTestSuite() {
-    emulator_ = new FirestoreEmulator(std::string(BRELLIK_SOURCE_DIR) + "/deploy/docdb/players.rules");
+    emulator_ =
+        new FirestoreEmulator(std::string(BRELLIK_SOURCE_DIR) + "/deploy/docdb/players.rules");
   }
   static void TearDownTestSuite() {
     delete emulator_;
@@ -54,8 +55,8 @@ class PlayerRecordsEmulatorTest : public OperationRig {
   engine::DocumentDatabase& Client(const std::string& id) {
     auto& c = clients_[id];
     if (!c)
-      c = std::make_unique<engine::RestDocumentDatabase>(engine::Web(), emulator_->Host(),
-                                                         project_, id);
+      c = std::make_unique<engine::RestDocumentDatabase>(engine::Web(), emulator_->Host(), project_,
+                                                         id);
     return *c;
   }
   void Be(const char* id, const char* name) {
@@ -64,7 +65,8 @@ class PlayerRecordsEmulatorTest : public OperationRig {
   }
   template <class T>
   T Wait(const engine::Task<T>& task) {
-    RunUntilAnswered(*game, [&] { return task.done(); }, "the database's answer");
+    RunUntilAnswered(
+        *game, [&] { return task.done(); }, "the database's answer");
     return task.done() ? task.result() : T{};
   }
   engine::Fields Read(const char* id) {
@@ -74,7 +76,8 @@ class PlayerRecordsEmulatorTest : public OperationRig {
   void Publish(const char* id, const char* name) {
     Be(id, name);
     Records().UpdatePlayerId();
-    RunUntilAnswered(*game, [&] { return !Read(id).empty(); }, std::string("the record of ") + id);
+    RunUntilAnswered(
+        *game, [&] { return !Read(id).empty(); }, std::string("the record of ") + id);
   }
   PlayerDataFetcher& Records() const {
     return *engine::TheWorld().FindObjectOfType<PlayerDataFetcher>(true);
@@ -100,7 +103,8 @@ TEST_F(PlayerRecordsEmulatorTest, TwoPlayersFindEachOtherOneMarksTheOtherWhoPays
   random.PushInt(0);
   engine::Random::SetSource(&random);
   Records().Get5RandomCharacters();
-  RunUntilAnswered(*game, [&] { return !Records().refreshing; }, "Bob's opponents");
+  RunUntilAnswered(
+      *game, [&] { return !Records().refreshing; }, "Bob's opponents");
   engine::Random::SetSource(nullptr);
   EXPECT_EQ(Records().DusmanlarListe[0].uniqueId, kAlice);
   EXPECT_EQ(Records().DusmanlarListe[0].namer, "Alice");
@@ -109,8 +113,9 @@ TEST_F(PlayerRecordsEmulatorTest, TwoPlayersFindEachOtherOneMarksTheOtherWhoPays
   // Bob defeats Alice and marks her record.
   Page().Secilen_Uniqueid = kAlice;
   Records().UpdateMyEnemysReputation();
-  RunUntilAnswered(*game, [&] { return Read(kAlice)["reputationguncelleme"] == FieldValue(1); },
-                   "Bob's mark on Alice");
+  RunUntilAnswered(
+      *game, [&] { return Read(kAlice)["reputationguncelleme"] == FieldValue(1); },
+      "Bob's mark on Alice");
   EXPECT_EQ(Read(kAlice)["SonSavasilanids"].asArray()[0], FieldValue(kBob));
 
   // Alice opens her page: the penalty is paid and Bob is listed for revenge.
@@ -119,15 +124,18 @@ TEST_F(PlayerRecordsEmulatorTest, TwoPlayersFindEachOtherOneMarksTheOtherWhoPays
   // Alice's own client has not looked yet (this one looked as Bob when his page opened).
   Records().lastUpdateTimestamp = {};
   Records().CheckTimer();
-  RunUntilAnswered(*game, [&] { return Records().PlayeraSaldiranDusmanlarListe[0].uniqueId == kBob; },
-                   "Alice's attackers");
-  RunUntilAnswered(*game, [&] { return GM::Reputation() == 95; }, "Alice's penalty");
+  RunUntilAnswered(
+      *game, [&] { return Records().PlayeraSaldiranDusmanlarListe[0].uniqueId == kBob; },
+      "Alice's attackers");
+  RunUntilAnswered(
+      *game, [&] { return GM::Reputation() == 95; }, "Alice's penalty");
   EXPECT_EQ(Read(kAlice)["reputationguncelleme"], FieldValue(0));
 
   Page().Secilen_Uniqueid = kBob;
   Records().Revange();
-  RunUntilAnswered(*game, [&] { return Read(kAlice)["SonSavasilanids"].asArray()[0] == FieldValue("0"); },
-                   "Alice's revenge");
+  RunUntilAnswered(
+      *game, [&] { return Read(kAlice)["SonSavasilanids"].asArray()[0] == FieldValue("0"); },
+      "Alice's revenge");
   EXPECT_EQ(Read(kAlice)["SonSavasDurum"].asArray()[0], FieldValue(0));
 }
 
@@ -146,11 +154,18 @@ TEST_F(PlayerRecordsEmulatorTest, TheRulesLetAPlayerChangeOnlyItsOwnRecordAndTak
       {"Bob rewrites Alice's reputation", {alice, {{"reputation", 99999}}, {"reputation"}, {}, {}}},
       {"Bob renames Alice", {alice, {{"myname", "Mallory"}}, {"myname"}, {}, {}}},
       {"Bob takes a slot and raises her count by two",
-       {alice, {{"SonSavasDurum", slots}, {"SonSavasilanids", ids}}, {"SonSavasDurum", "SonSavasilanids"},
-        {{"reputationguncelleme", 2}}, {}}},
+       {alice,
+        {{"SonSavasDurum", slots}, {"SonSavasilanids", ids}},
+        {"SonSavasDurum", "SonSavasilanids"},
+        {{"reputationguncelleme", 2}},
+        {}}},
       {"Bob takes a slot in someone else's name",
-       {alice, {{"SonSavasDurum", slots}, {"SonSavasilanids", FieldValue::Array{"carol", "0", "0", "0", "0"}}},
-        {"SonSavasDurum", "SonSavasilanids"}, {{"reputationguncelleme", 1}}, {}}},
+       {alice,
+        {{"SonSavasDurum", slots},
+         {"SonSavasilanids", FieldValue::Array{"carol", "0", "0", "0", "0"}}},
+        {"SonSavasDurum", "SonSavasilanids"},
+        {{"reputationguncelleme", 1}},
+        {}}},
       {"Bob bans Alice", {alice, {{"banlandi", true}}, {"banlandi"}, {}, {}}},
   };
   for (const Case& c : refused) {
@@ -169,9 +184,11 @@ TEST_F(PlayerRecordsEmulatorTest, TheRulesLetAPlayerChangeOnlyItsOwnRecordAndTak
   EXPECT_FALSE(other.status.ok());
 
   // The one write allowed to another player: a free slot, its own id and one more penalty.
-  const auto mark = Wait(bob.Commit({alice, {{"SonSavasDurum", slots}, {"SonSavasilanids", ids}},
+  const auto mark = Wait(bob.Commit({alice,
+                                     {{"SonSavasDurum", slots}, {"SonSavasilanids", ids}},
                                      {"SonSavasDurum", "SonSavasilanids"},
-                                     {{"reputationguncelleme", 1}}, {}}));
+                                     {{"reputationguncelleme", 1}},
+                                     {}}));
   EXPECT_TRUE(mark.status.ok()) << mark.status.message;
 }
 

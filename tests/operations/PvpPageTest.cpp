@@ -56,9 +56,13 @@ TEST_F(PvpPageTest, ThePageOpensOnlyWithFourCommandersPvpOnlineAndAName) {
     const char* shown;
     const char* text;  // the shown notice's text
   } cases[] = {
-      {"three commanders", [](auto& s) { s.Delete("kartOperasyonSeat3"); }, true, true,
-       "Pvp/Squad", "There must be 4 commanders in the car to enter the Pvp zone."},
-      {"PvP off, no network ever", {}, false, false, "Pvp/Maintenance",
+      {"three commanders", [](auto& s) { s.Delete("kartOperasyonSeat3"); }, true, true, "Pvp/Squad",
+       "There must be 4 commanders in the car to enter the Pvp zone."},
+      {"PvP off, no network ever",
+       {},
+       false,
+       false,
+       "Pvp/Maintenance",
        "Check your internet connection!"},
       {"PvP off", {}, false, true, "Pvp/Maintenance", "PvP is under maintenance"},
       {"no name", [](auto& s) { s.Delete("Playername"); }, true, true, "Pvp/Name", nullptr},
@@ -171,7 +175,8 @@ TEST_F(PvpPageTest, ALostFightCostsFiveReputationOnlyAboveFive) {
 TEST_F(PvpPageTest, TicketAdvertsGiveTwoTicketsThreeTimesIn20Hours) {
   BootPvp([](auto& s) {
     s.Set("OperasyonBileti", 0);
-    s.Set("PvpReklamPvpBiletiTime", (engine::UtcNow() - engine::TimeSpan::FromHours(19)).ToIso8601());
+    s.Set("PvpReklamPvpBiletiTime",
+          (engine::UtcNow() - engine::TimeSpan::FromHours(19)).ToIso8601());
     s.Set("PvpReklamPvpBiletiHakki", 2);
   });
   Page().OpenPvpPage();
@@ -188,7 +193,8 @@ TEST_F(PvpPageTest, TicketAdvertsGiveTwoTicketsThreeTimesIn20Hours) {
 
   // At the first opening after a start 20 hours on, the allowance is whole again.
   BootPvp([](auto& s) {
-    s.Set("PvpReklamPvpBiletiTime", (engine::UtcNow() - engine::TimeSpan::FromHours(20)).ToIso8601());
+    s.Set("PvpReklamPvpBiletiTime",
+          (engine::UtcNow() - engine::TimeSpan::FromHours(20)).ToIso8601());
     s.Set("PvpReklamPvpBiletiHakki", 0);
   });
   Page().OpenPvpPage();

@@ -57,13 +57,27 @@ TEST(PvpRecordsTest, ARecordThatFailsACheckIsSkipped) {
   } cases[] = {
       {"banned", [](auto& f) { f["banlandi"] = true; }},
       {"NaN health of a seat",
-       [&](auto& f) { f["komutan2stats"] = FieldValue::Array{1.0, nan, 1.0, 1.0, 1.0}; }},
+       [&](auto& f) {
+         f["komutan2stats"] = FieldValue::Array{1.0, nan, 1.0, 1.0, 1.0};
+       }},
       {"NaN total", [&](auto& f) { f["totalhp"] = nan; }},
       {"negative attack", [](auto& f) { f["totalattack"] = -1.0; }},
-      {"card number out of range", [](auto& f) { f["komutanlar"] = FieldValue::Array{1, 2, 3, kCards}; }},
-      {"negative card number", [](auto& f) { f["komutanlar"] = FieldValue::Array{-1, 2, 3, 4}; }},
-      {"three seats", [](auto& f) { f["komutanlar"] = FieldValue::Array{1, 2, 3}; }},
-      {"a seat's values of four", [](auto& f) { f["komutan1stats"] = FieldValue::Array{1.0, 1.0, 1.0, 1.0}; }},
+      {"card number out of range",
+       [](auto& f) {
+         f["komutanlar"] = FieldValue::Array{1, 2, 3, kCards};
+       }},
+      {"negative card number",
+       [](auto& f) {
+         f["komutanlar"] = FieldValue::Array{-1, 2, 3, 4};
+       }},
+      {"three seats",
+       [](auto& f) {
+         f["komutanlar"] = FieldValue::Array{1, 2, 3};
+       }},
+      {"a seat's values of four",
+       [](auto& f) {
+         f["komutan1stats"] = FieldValue::Array{1.0, 1.0, 1.0, 1.0};
+       }},
       {"level as text", [](auto& f) { f["level"] = "9"; }},
       {"level 0", [](auto& f) { f["level"] = 0; }},
       {"reputation beyond its range", [](auto& f) { f["reputation"] = std::int64_t{1} << 40; }},
@@ -72,9 +86,14 @@ TEST(PvpRecordsTest, ARecordThatFailsACheckIsSkipped) {
       {"name with a line break", [](auto& f) { f["myname"] = "Ay\nla"; }},
       {"name too long", [](auto& f) { f["myname"] = std::string(25, 'a'); }},
       {"six penalties", [](auto& f) { f["reputationguncelleme"] = 6; }},
-      {"attack slot state 2", [](auto& f) { f["SonSavasDurum"] = FieldValue::Array{0, 2, 0, 0, 0}; }},
+      {"attack slot state 2",
+       [](auto& f) {
+         f["SonSavasDurum"] = FieldValue::Array{0, 2, 0, 0, 0};
+       }},
       {"attacker id with a slash",
-       [](auto& f) { f["SonSavasilanids"] = FieldValue::Array{"0", "a/b", "0", "0", "0"}; }},
+       [](auto& f) {
+         f["SonSavasilanids"] = FieldValue::Array{"0", "a/b", "0", "0", "0"};
+       }},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(pvp::ReadOpponent(Record(c.change), kCards).has_value()) << c.what;

@@ -62,7 +62,7 @@ void PvpRig::PutPeer(const std::string& id, int level, int reputation,
 engine::Fields PvpRig::Stored(const std::string& id) {
   const auto reply = db.fake.Get({pvp::kCollection, id});
   return reply.done() && reply.result().status.ok() ? reply.result().document.fields
-                                                     : engine::Fields{};
+                                                    : engine::Fields{};
 }
 
 PlayerDataFetcher& PvpRig::Records() const {

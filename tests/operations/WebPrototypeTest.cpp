@@ -44,7 +44,8 @@ class WebPrototypeTest : public ::testing::Test {
   DataReceiver& Fetch(std::vector<webproto::PlayerData> before = {}) {
     auto* r = engine::NewObject("Receiver")->AddComponent<DataReceiver>();
     r->playerDataList = std::move(before);
-    RunUntilAnswered(*game, [r] { return r->answers > 0; }, "the script's list");
+    RunUntilAnswered(
+        *game, [r] { return r->answers > 0; }, "the script's list");
     return *r;
   }
   std::unique_ptr<TestGame> game;
@@ -76,10 +77,14 @@ TEST_F(WebPrototypeTest, AFailedOrUnreadableReplyChangesNothing) {
   std::atomic<int> kind{0};
   LocalWebServer server([&](const LocalWebServer::Request&) {
     switch (kind.load()) {
-      case 0: return LocalWebServer::Reply{500, "down"};
-      case 1: return LocalWebServer::Reply{200, "[{\"Name\": 5}]"};
-      case 2: return LocalWebServer::Reply{200, "{\"a\":1,\"a\":2}"};
-      default: return LocalWebServer::Reply{200, Records(1) + "x"};
+      case 0:
+        return LocalWebServer::Reply{500, "down"};
+      case 1:
+        return LocalWebServer::Reply{200, "[{\"Name\": 5}]"};
+      case 2:
+        return LocalWebServer::Reply{200, "{\"a\":1,\"a\":2}"};
+      default:
+        return LocalWebServer::Reply{200, Records(1) + "x"};
     }
   });
   Start(server);
@@ -106,10 +111,13 @@ TEST_F(WebPrototypeTest, TheSenderPostsTheRecordWithTheKey) {
   sender->playerData.Name = "Ayla";
   sender->playerData.Reputation = 42;
   sender->SendData();
-  RunUntilAnswered(*game, [&] {
-    std::lock_guard lock(m);
-    return !got.empty();
-  }, "the post");
+  RunUntilAnswered(
+      *game,
+      [&] {
+        std::lock_guard lock(m);
+        return !got.empty();
+      },
+      "the post");
   game->Advance(0.1);
   std::lock_guard lock(m);
   ASSERT_EQ(got.size(), 1u);

@@ -19,6 +19,7 @@
 #include "collection/kartlar.h"
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
+#include "core/Lang.h"
 #include "core/OfisAlani.h"
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
@@ -28,10 +29,9 @@
 #include "monetization/KristalReklami.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/X2Kazanc.h"
-#include "progression/OfflineEarnings.h"
-#include "core/Lang.h"
 #include "operations/OperationPvp.h"
 #include "operations/OperationPvpDusmanTekli.h"
+#include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
 #include "services/PrivacyPoliycStart.h"
@@ -229,7 +229,9 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       // The PvP page with a row of every kind and its detail view, the name page, both notices
       // and the win wheel.
       {"pvp", [] { OpenPvpWithLongestTexts(); },
-       [] { return engine::TheWorld().FindObjectOfType<OperationPvp>(true)->gameObject()->parent(); }},
+       [] {
+         return engine::TheWorld().FindObjectOfType<OperationPvp>(true)->gameObject()->parent();
+       }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);
