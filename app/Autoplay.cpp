@@ -115,6 +115,7 @@ void Autoplay::Turn() {
   if (RetentionTurn()) return;
   if (ChestTurn()) return;
   if (CollectionTurn()) return;
+  if (PvpTurn()) return;
   if (OperationTurn()) return;
   if (DigTurn()) return;
   if (EventsTurn()) return;

@@ -45,6 +45,8 @@ bool Reachable(engine::World& world, const char* id);
 // can. Whenever the shooting range is ready it plays a round. Once its first station stands it
 // collects the zone's mini-quest when its banner offers it, the missions the board shows
 // complete and their big reward, and the daily and online gifts that are due.
+// When PvP is on and the player records are online, it chooses a PvP name once and, with a
+// ticket, fights the first nearby opponent and spins the win wheel after a win.
 class Autoplay {
  public:
   struct Purchase {
@@ -168,6 +170,11 @@ class Autoplay {
   bool CloseWith(const std::string& close);
   // Drags the scroll view `scroll` until the element `id` lies wholly inside it.
   bool ScrollIntoView(const std::string& scroll, const std::string& id);
+  // The PvP page (AutoplayPvp.cpp): a name chosen, a fight with the first nearby opponent while
+  // tickets last, the win wheel spun; false when there was nothing to do.
+  bool PvpTurn();
+  void TypeName(const std::string& name);
+  void SpinWheel();
 
   engine::World& world_;
   double frameSeconds_;
@@ -196,4 +203,6 @@ class Autoplay {
   long long lostAtFrame_ = 0;
   // When the last dig turn ended (in frames left to play; 0 before the first).
   long long dugAtFrame_ = 0;
+  // When the last PvP turn ended (in frames left to play); none yet: -1.
+  long long pvpAtFrame_ = -1;
 };

@@ -29,6 +29,9 @@ constexpr SettingKey kKeys[] = {
      true},
     {"review.answer", "--review-answer", "what the desktop's stand-in in-app review answers", false,
      "done|unavailable"},
+    {"webproto.host", "--webproto-host", "address of the player-list web prototype's script", true},
+    {"webproto.privateKey", "--webproto-key", "key the player-list web prototype's script checks",
+     false},
 };
 
 // Whether `value` is one of the `|`-separated choices.

@@ -28,6 +28,7 @@
 #include "monetization/inPurchase.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
+#include "operations/OperationPvp.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
@@ -102,5 +103,8 @@ std::string GameStateSummary() {
   // The live events: the conquest stages claimed and the radar ladder's step, as saved.
   j["conquestStage"] = ConquestEvent::TamamlananConquest;
   j["radarStep"] = ChallangeEventManager::Event_ListOdulKacta;
+  // PvP: the reputation held, and the PvP fights won in this run.
+  j["reputation"] = GameManager::Reputation();
+  j["pvpWins"] = OperationPvp::pvpWins;
   return j.dump();
 }

@@ -14,7 +14,9 @@
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/BalikTut.h"
+#include "operations/OperationPvp.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "operations/PvpOdulAcilimi.h"
 #include "progression/OfflineEarnings.h"
 
 using engine::SaveFile;
@@ -122,6 +124,21 @@ bool PromotionWaitSkip(RewardAdsManager& m) {
   return true;
 }
 
+// Kind 15, the win wheel's doubled prize; kind 16, two PvP tickets.
+bool WheelTwice(RewardAdsManager& m) {
+  PvpOdulAcilimi* wheel = m._pvpOdul.get();
+  if (!wheel) return false;
+  wheel->OdulAlindi2x();
+  return true;
+}
+
+bool PvpTickets(RewardAdsManager& m) {
+  OperationPvp* page = m._pvp.get();
+  if (!page) return false;
+  page->Reklamizlendi();
+  return true;
+}
+
 // Kind 19, the extra-cash pop-up's money.
 bool ExtraCash(RewardAdsManager& m) {
   ExtraCashSupport* popup = m._extracash.get();
@@ -136,7 +153,7 @@ struct KindHandler {
 };
 
 // The kinds the game grants now, in ascending order; every other kind pays nothing.
-constexpr std::array<KindHandler, 17> kHandlers = {{
+constexpr std::array<KindHandler, 19> kHandlers = {{
     {1, &Offer<&Reklamlar::Kristalizlendi>},
     {2, &EarningsBoost},
     {3, &ShopEquipmentChest},
@@ -151,6 +168,8 @@ constexpr std::array<KindHandler, 17> kHandlers = {{
     {12, &OperationRareChest},
     {13, &ShovelUpgradeTimeSkip},
     {14, &OrderAccept},
+    {15, &WheelTwice},
+    {16, &PvpTickets},
     {17, &RangeRewardX2},
     {18, &RangeRevive},
     {19, &ExtraCash},

@@ -7,10 +7,12 @@
 class BalikTut;
 class ExtraCashSupport;
 class OfflineEarnings;
+class OperationPvp;
 class OrderTekli;
 class OrderUi;
 class PoligonOdulBolgesi;
 class PromosyonUi;
+class PvpOdulAcilimi;
 class Reklamlar;
 class X2Kazanc;
 
@@ -41,6 +43,8 @@ class RewardAdsManager : public engine::Component {
   engine::Handle<PoligonOdulBolgesi> _poligon;  // kinds 17, 18
   engine::Handle<PromosyonUi> _promosyonui;     // kind 5
   engine::Handle<ExtraCashSupport> _extracash;  // kind 19
+  engine::Handle<PvpOdulAcilimi> _pvpOdul;      // kind 15
+  engine::Handle<OperationPvp> _pvp;            // kind 16
 
   void ShowRewardBasedVideo(int num);
   // The advert service's answer to request `token`.

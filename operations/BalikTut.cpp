@@ -19,6 +19,7 @@
 #include "monetization/inPurchase.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
+#include "operations/OperationPvp.h"
 
 using GM = GameManager;
 using engine::SaveFile;
@@ -418,4 +419,8 @@ void BalikTut::Leave() {
   }
   Show(OperationsOBJ, false);
   gameObject()->SetActive(false);
+}
+
+void BalikTut::ClosePvpPage() {
+  if (OperationPvp* page = _operationPvp.get()) page->ClosePvpPage();
 }

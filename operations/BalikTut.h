@@ -19,6 +19,7 @@ class BalikMalzemesi;
 class BalikMalzemesiKucuk;
 class FishingScene;
 class OperasyonOdulilerlemesi;
+class OperationPvp;
 class PageReferences;
 class RewardAdsManager;
 
@@ -61,6 +62,7 @@ class BalikTut : public engine::Component {
   engine::Handle<engine::Animator> _yerAnim;
   engine::Handle<engine::ParticleSystem> _arabaDuman;
   engine::Handle<FishingScene> _fishingScene;
+  engine::Handle<OperationPvp> _operationPvp;
   engine::Handle<RewardAdsManager> _ads;
   engine::Handle<PageReferences> _pageref;
   engine::Handle<engine::Object> OperationsOBJ;
@@ -216,8 +218,8 @@ class BalikTut : public engine::Component {
   void ShowRewardTrack();
   void PayRewardTrack();
   void OpenChestChoice();
-  // Closing the PvP page: the PvP page fills it.
-  void ClosePvpPage() {}
+  // Closes the PvP page.
+  void ClosePvpPage();
 
   void OnEnable() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -9,6 +10,9 @@
 
 class BalikTut;
 class KomutanKontrol;
+class OperationPvp;
+class PlayerDataFetcher;
+class kart;
 
 // The battle of the operation area: four seated commanders against four enemies, automatic and
 // in turns. It places both sides, alternates their turns every 0.7 s by playing the attack
@@ -57,6 +61,17 @@ class FishingScene : public engine::Component {
   // The notice of a won battle, shown while the win animation plays.
   engine::Handle<engine::Label> _kazandik;
 
+  // PvP: the page the opponent was chosen on, the record client, the win wheel, the opponent's
+  // copied models (made by `_pvpModelYap` in an enemy seat), the intro and the result view with
+  // their names, reputations and the reputation change.
+  engine::Handle<OperationPvp> _operationPvp;
+  engine::Handle<PlayerDataFetcher> _playerData;
+  engine::Handle<engine::Object> _pvpOdulu, _entrencePvp, _pvpSonSahneShow;
+  std::function<engine::Object*(engine::Object* place, const kart& card)> _pvpModelYap;
+  std::array<engine::Handle<engine::Object>, 4> _pvpCopies{};
+  engine::Handle<engine::Label> _playernameust, _enemynameust, _playerreputationust,
+      _enemyreputationust, _finaleklenencikanreputation, _finalKazandinKaybettin, _finalrevangetext;
+
   // Sets up and starts a battle in the mode held in `pvpmode`.
   void FishingBaslat();
   // The battle-start animation's event: the sliders and labels take the pools.
@@ -95,12 +110,13 @@ class FishingScene : public engine::Component {
   void PlayArea(const char* state);
   engine::Routine later();
 
-  // The PvP road: the opponent's names, reputations and icons with the intro; its copied units
-  // from the chosen record; the reputation, the row marks and the record's publication after
-  // the result; the copies' clean-up. The player records fill them; until then no PvP battle
-  // has an opponent.
-  void PvpSetUp() {}
-  void PvpEnemies() {}
-  void PvpResult(bool won) {}
-  void PvpCleanUp() {}
+  // The PvP road: the opponent's names and reputations with the intro; its copied units from the
+  // chosen record, with its values exactly as published; the reputation, the row marks and the
+  // record's publication after the result; the copies' clean-up.
+  void PvpSetUp();
+  void PvpEnemies();
+  void PvpResult(bool won);
+  void PvpCleanUp();
+  engine::Routine FishingBaslatPVPDelay();
+  engine::Routine PvpSonrasiDelay(bool won);
 };

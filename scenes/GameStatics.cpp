@@ -37,7 +37,10 @@
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
 #include "operations/OperasyonOdulilerlemesi.h"
+#include "operations/OperationPvp.h"
+#include "operations/PlayerDataFetcher.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "operations/PvpOdulAcilimi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
@@ -101,4 +104,7 @@ void ResetGameStatics() {
   TavkCloud::ResetStatics();
   VornikCloud::ResetStatics();
   PoligonOdulBolgesi::ResetStatics();
+  PlayerDataFetcher::ResetStatics();
+  OperationPvp::ResetStatics();
+  PvpOdulAcilimi::ResetStatics();
 }

@@ -115,7 +115,7 @@ void Base(PageBinder& b, B* base) {
   for (std::size_t i = 0; i < std::size(totals); ++i)
     b.Bind(std::string("Info/Totals/") + totals[i], Field(base, &B::_sahipolduklarim, i));
   b.Bind("Seats", Field(base, &B::_iconKaraktersParent));
-  // The five buttons in the base's order; PvP is not in the game yet and stays hidden.
+  // The five buttons in the base's order; the PvP page binds the PvP button.
   const char* buttons[] = {"DigButton", "ShovelButton", "BattleButton", "LeaveButton", "PvpButton"};
   for (std::size_t i = 0; i < std::size(buttons); ++i)
     b.Bind(std::string("Buttons/") + buttons[i], Field(base, &B::_allbtns, i));

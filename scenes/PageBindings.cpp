@@ -33,6 +33,7 @@
 #include "scenes/PageContent.h"
 #include "scenes/ProgressionPageBindings.h"
 #include "scenes/PromotionPageBindings.h"
+#include "scenes/PvpPageBindings.h"
 #include "scenes/RangePageBindings.h"
 #include "scenes/RetentionPageBindings.h"
 #include "scenes/ShopPageBindings.h"
@@ -488,6 +489,7 @@ const std::vector<PageUse>& PageUses() {
       {"Poligon", S::Main, "PageCanvas", &range_pages::Poligon},
       {"PromotionInfo", S::Main, "PopupCanvas", &promotion_pages::PromotionInfo},
       {"GorevlerUi", S::Main, "PageCanvas", &retention_pages::GorevlerPage},
+      {"Pvp", S::Main, "PageCanvas", &pvp_pages::Pvp},
   };
   return uses;
 }

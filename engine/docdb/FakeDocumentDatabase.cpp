@@ -151,4 +151,9 @@ Task<QueryReply> FakeDocumentDatabase::DoRunQuery(Query query) {
   return Done(std::move(reply));
 }
 
+void FakeDocumentDatabase::Delete(const DocumentPath& path) {
+  const auto it = collections_.find(path.collection);
+  if (it != collections_.end()) it->second.erase(path.id);
+}
+
 }  // namespace engine

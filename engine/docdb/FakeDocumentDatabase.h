@@ -23,6 +23,9 @@ class FakeDocumentDatabase final : public DocumentDatabase {
  public:
   std::optional<DbStatus> failure;
 
+  // Removes a document, as a test's set-up does (the game never deletes one).
+  void Delete(const DocumentPath& path);
+
  protected:
   Task<DocumentReply> DoGet(const DocumentPath& path) override;
   Task<WriteReply> DoCreate(const DocumentPath& path, Fields fields) override;

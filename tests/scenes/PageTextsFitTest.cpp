@@ -19,6 +19,7 @@
 #include "collection/kartlar.h"
 #include "core/CalisanManager.h"
 #include "core/GameManager.h"
+#include "core/Lang.h"
 #include "core/OfisAlani.h"
 #include "core/OpenPageButton.h"
 #include "core/PageReferences.h"
@@ -34,6 +35,8 @@
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
+#include "operations/OperationPvp.h"
+#include "operations/OperationPvpDusmanTekli.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/GorevlerUi.h"
 #include "progression/GunlukHediye.h"
@@ -81,6 +84,28 @@ void OpenCardChestWithLongestNames() {
     page->_topluKartlar[i]->Goster(*cards[i], 2);
   page->_kartisim->text = cards[0]->KarakteName;
   page->_kartne->text = "<sprite=2> +1";
+}
+
+// The PvP page with the longest name a record may hold in an opponent row, a revenge row and
+// the detail view, the notices' longer texts and the name page and wheel as they open.
+void OpenPvpWithLongestTexts() {
+  OperationPvp* page = engine::TheWorld().FindObjectOfType<OperationPvp>(true);
+  page->gameObject()->SetActive(true);
+  pvp::Dusmanlar record;
+  record.namer = std::string(pvp::kMaxNameCharacters, 'W');
+  record.uniqueId = "longestName1";
+  record.level = 9999;
+  record.reputation = 99999;
+  record.totalDamage = record.totalHp = 9.99e14f;
+  record.kazandinKaybettin = -1;
+  page->_opponentRows[0]->DataGir(0, record);
+  page->_attackerRows[0]->DataGir(0, record);
+  page->SelectaEnemy(*page->_attackerRows[0]);
+  const Lang& lang = Lang::Get();
+  page->_aracta4komutanolmali->text = lang.commandermustbe4();
+  page->_pvpisunderText->text = lang.checkyourconnect().size() > lang.pvpisunder().size()
+                                    ? lang.checkyourconnect()
+                                    : lang.pvpisunder();
 }
 
 // A golden equipment chest with a piece of every quality on its reveal tiles.
@@ -257,6 +282,12 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          engine::TheWorld().FindObjectOfType<ChallangeEventManager>(true)->OpenitEventten(nullptr);
        },
        [] { return PageOf<ChallangeEventManager>(); }},
+      // The PvP page with a row of every kind and its detail view, the name page, both notices
+      // and the win wheel.
+      {"pvp", [] { OpenPvpWithLongestTexts(); },
+       [] {
+         return engine::TheWorld().FindObjectOfType<OperationPvp>(true)->gameObject()->parent();
+       }},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.page);

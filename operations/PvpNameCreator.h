@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+class PlayerDataFetcher;
+
+// The page on which the player chooses its PvP name, once: letters and digits typed on the
+// keyboard (backspace removes the last), saved with the button once there are at least four.
+// Saving publishes the player's record.
+class PvpNameCreator : public engine::Component {
+ public:
+  static constexpr std::size_t minCharacterCount = 4;
+  static constexpr std::size_t maxCharacterCount = 16;
+
+  std::string text;
+  engine::Handle<engine::Label> _title, _subtitle, _btntext, _rule, _entry;
+  engine::Handle<engine::Button> _savebtn;
+  engine::Handle<PlayerDataFetcher> _records;
+
+  // Adds one typed character (letters and digits only, up to the longest name).
+  void Type(char c);
+  void saveName();
+  void Close();
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  bool firstActivation_ = true;
+};

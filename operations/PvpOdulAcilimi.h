@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+class RewardAdsManager;
+
+// The win wheel shown after a won PvP battle: a reel of prize objects (each object's id is its
+// prize kind) shuffled each time it shows; a tap spins it for five seconds, slowing down, and the
+// prize in the window when it stops is paid once, or twice through a rewarded advert.
+class PvpOdulAcilimi : public engine::Component {
+ public:
+  static constexpr float kSpinSeconds = 5;
+  static constexpr float kStartSpeed = 3000;
+  // Wheels spun and prizes taken since the process started (the headless summary reports them).
+  static inline int spins = 0;
+
+  // The reel holding the prize objects as children, one cell tall each.
+  engine::Handle<engine::Object> movingPrize;
+  float cellHeight = 200;
+  float spinSpeed = 1000;
+  bool isSpinning = false;
+  bool ready = false;
+  bool durduk = false;
+  float donustimer = 0;
+  // [0]: how fast the reel slows down.
+  std::vector<float> speeds{500};
+  engine::Handle<engine::Object> selectedPrize;
+  engine::Handle<engine::Object> _handanim, _OdulGoster;
+  engine::Handle<engine::Image> _OdulGosterIcon;
+  engine::Handle<engine::Label> _OdulGosterText;
+  // The card numbers of the prizes "char1" to "char9".
+  std::array<int, 9> _odulKarts{};
+  engine::Handle<RewardAdsManager> _ads;
+  engine::Handle<engine::Button> _getbtn;
+  engine::Handle<engine::Label> _get, _get2x;
+
+  void Baslat();
+  void Odulu1xAl();
+  void Odulu2xAl();
+  // The reward of advert kind 15.
+  void OdulAlindi2x();
+  // Pays prize `odul` `i` times; an unknown prize pays nothing. The wheel page closes.
+  void OduluAl(const std::string& odul, int i);
+  void StopSpin();
+
+  void OnEnable() override;
+  void Update() override;
+
+  static void ResetStatics() { spins = 0; }
+
+ private:
+  engine::Routine onEnables();
+  engine::Routine OdulGoster();
+  float offset_ = 0;
+  bool paid_ = false;
+};

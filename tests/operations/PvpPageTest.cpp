@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/PageReferences.h"
+#include "engine/input/Input.h"
+#include "monetization/inPurchase.h"
+#include "operations/BalikTut.h"
+#include "operations/FishingScene.h"
+#include "operations/OperationPvp.h"
+#include "operations/PlayerDataFetcher.h"
+#include "operations/PvpOdulAcilimi.h"
+#include "tests/operations/PvpRig.h"
+
+namespace {
+
+using engine::FieldValue;
+using GM = GameManager;
+using page_canvas::Shown;
+using page_canvas::Text;
+
+constexpr const char* kOwn = "ownPlayer001";
+constexpr const char* kPeer = "peerPlayer01";
+
+class PvpPageTest : public PvpRig {
+ protected:
+  // Boots with an own record published and one opponent of `attack` and `health` per seat in
+  // the first row.
+  void BootWithOpponent(float attack, float health,
+                        const std::function<void(engine::SaveStore&)>& change = {}) {
+    BootPvp([&](engine::SaveStore& s) {
+      s.Set("PlayerOperasyonUniqueid", std::string(kOwn));
+      if (change) change(s);
+    });
+    PutPeer(kOwn, 1, GM::Reputation());
+    PutPeer(kPeer, 1, 70, [&](engine::Fields& f) {
+      for (const char* seat : {"komutan1stats", "komutan2stats", "komutan3stats", "komutan4stats"})
+        f[seat] = FieldValue::Array{double(attack), double(health), 0.0, 0.0, 0.0};
+    });
+    ASSERT_TRUE(Tap("Operations/Buttons/PvpButton"));
+    ASSERT_TRUE(Shown("Pvp/Page"));
+    // The first check fetches the opponents (no stamp yet).
+    game->Advance(1.2);
+    ASSERT_EQ(Records().DusmanlarListe[0].uniqueId, kPeer);
+  }
+  void Choose() {
+    ASSERT_TRUE(Tap("Pvp/Page/Opponents/Row0/FightButton"));
+    ASSERT_TRUE(Shown("Pvp/Page/Detail"));
+  }
+};
+
+TEST_F(PvpPageTest, ThePageOpensOnlyWithFourCommandersPvpOnlineAndAName) {
+  const struct {
+    const char* what;
+    std::function<void(engine::SaveStore&)> change;
+    bool pvpOn, network;
+    const char* shown;
+    const char* text;  // the shown notice's text
+  } cases[] = {
+      {"three commanders", [](auto& s) { s.Delete("kartOperasyonSeat3"); }, true, true, "Pvp/Squad",
+       "There must be 4 commanders in the car to enter the Pvp zone."},
+      {"PvP off, no network ever",
+       {},
+       false,
+       false,
+       "Pvp/Maintenance",
+       "Check your internet connection!"},
+      {"PvP off", {}, false, true, "Pvp/Maintenance", "PvP is under maintenance"},
+      {"no name", [](auto& s) { s.Delete("Playername"); }, true, true, "Pvp/Name", nullptr},
+      {"everything", {}, true, true, "Pvp/Page", nullptr},
+  };
+  for (const auto& c : cases) {
+    BootPvp(c.change);
+    GM::PvPEnabled = c.pvpOn;
+    inPurchase::internetconnected = c.network;
+    Page().OpenPvpPage();
+    game->Advance(0.1);
+    for (const char* page : {"Pvp/Squad", "Pvp/Maintenance", "Pvp/Name", "Pvp/Page"})
+      EXPECT_EQ(Shown(page), std::string(page) == c.shown) << c.what << ": " << page;
+    if (c.text) EXPECT_EQ(Text(std::string(c.shown) + "/Window/Text"), c.text) << c.what;
+  }
+  EXPECT_TRUE(Shown("Pvp/Page/Opponents"));
+  EXPECT_FALSE(Shown("Pvp/Page/Leaders"));
+  EXPECT_EQ(Text("Pvp/Page/Header/Reputation"), "100");
+}
+
+TEST_F(PvpPageTest, WithoutADatabaseThePageSaysPvpIsUnavailable) {
+  BootPvp();
+  PlayerDataFetcher::connector = {};
+  inPurchase::internetconnected = true;
+  Page().OpenPvpPage();
+  game->Advance(0.1);
+  EXPECT_TRUE(Shown("Pvp/Maintenance"));
+  EXPECT_FALSE(Shown("Pvp/Page"));
+}
+
+TEST_F(PvpPageTest, TheNamePageSavesANameOfFourOrMoreAndPublishes) {
+  BootPvp([](auto& s) { s.Delete("Playername"); });
+  Page().OpenPvpPage();
+  game->Advance(0.1);
+  ASSERT_TRUE(Shown("Pvp/Name"));
+  // One key a frame, as fingers type.
+  for (const char* key : {"a", "l", "i"}) {
+    engine::Input::FeedKeyDown(key);
+    game->Advance(TestGame::kFrame * 2);
+  }
+  EXPECT_EQ(Text("Pvp/Name/Window/Entry"), "ali");
+  EXPECT_FALSE(page_canvas::Usable("Pvp/Name/Window/SaveButton"));
+  engine::Input::FeedKeyDown("5");
+  game->Advance(0.1);
+  ASSERT_TRUE(Tap("Pvp/Name/Window/SaveButton"));
+  EXPECT_EQ(GM::Playername, "ali5");
+  EXPECT_EQ(save().Load("Playername", std::string()), "ali5");
+  EXPECT_FALSE(Shown("Pvp/Name"));
+  ASSERT_FALSE(GM::PlayerOperasyonUniqueid.empty());
+  EXPECT_EQ(Stored(GM::PlayerOperasyonUniqueid)["myname"], FieldValue("ali5"));
+  EXPECT_TRUE(Shown("Pvp/Page")) << "the first publication opens the PvP page";
+}
+
+TEST_F(PvpPageTest, AFightNeedsATicketAndSpendsOne) {
+  BootWithOpponent(1, 1, [](auto& s) { s.Set("OperasyonBileti", 0); });
+  Choose();
+  EXPECT_EQ(Text("Pvp/Page/Detail/Window/Name"), "Peer peerPlayer01");
+  EXPECT_EQ(Text("Pvp/Page/Detail/Window/Reward"), "+5");
+  ASSERT_TRUE(Tap("Pvp/Page/Detail/Window/FightButton"));
+  EXPECT_TRUE(Shown("Pvp/Page/NoTickets"));
+  EXPECT_FALSE(PageReferences::OperasyonBolgesindeSavastayim);
+
+  GM::OperasyonBileti(1);
+  ASSERT_TRUE(Tap("Pvp/Page/NoTickets/Window/CloseButton"));
+  ASSERT_TRUE(Tap("Pvp/Page/Detail/Window/FightButton"));
+  EXPECT_TRUE(PageReferences::OperasyonBolgesindeSavastayim);
+  EXPECT_EQ(GM::OperasyonBileti(), 0);
+  EXPECT_EQ(save().Load("OperasyonBileti", -1), 0);
+  EXPECT_FALSE(Shown("Pvp/Page"));
+}
+
+TEST_F(PvpPageTest, AWonFightRaisesTheReputationMarksTheOpponentPublishesAndShowsTheWheel) {
+  BootWithOpponent(0, 1);
+  Choose();
+  ASSERT_TRUE(Tap("Pvp/Page/Detail/Window/FightButton"));
+  // The opponent's units carry exactly the published values.
+  const FishingScene& battle = Battle();
+  ASSERT_EQ(battle.aktifDusmanListesi.size(), 4u);
+  RunBattleToItsEnd();
+  EXPECT_EQ(GM::Reputation(), 105);
+  EXPECT_EQ(save().Load("Reputation", -1), 105);
+  EXPECT_EQ(Records().DusmanlarListe[0].kazandinKaybettin, 1);
+  EXPECT_EQ(Stored(kOwn)["reputation"], FieldValue(105));
+  engine::Fields peer = Stored(kPeer);
+  EXPECT_EQ(peer["SonSavasilanids"].asArray()[0], FieldValue(kOwn));
+  EXPECT_EQ(peer["reputationguncelleme"], FieldValue(1));
+  EXPECT_TRUE(Shown("Pvp/Wheel"));
+  EXPECT_TRUE(Shown("Pvp/Page"));
+  EXPECT_EQ(Text("Pvp/Page/Opponents/Row0/Result/Text"), "You Won!");
+  const auto saved = save().TryLoad<engine::Records>("enemyDataNormal");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(std::get<std::int64_t>((*saved)[0].at("kazandinKaybettin")), 1);
+}
+
+TEST_F(PvpPageTest, ALostFightCostsFiveReputationOnlyAboveFive) {
+  for (const int reputation : {100, 5}) {
+    BootWithOpponent(1e7f, 1e7f, [&](auto& s) { s.Set("Reputation", reputation); });
+    Choose();
+    ASSERT_TRUE(Tap("Pvp/Page/Detail/Window/FightButton"));
+    RunBattleToItsEnd();
+    EXPECT_EQ(GM::Reputation(), reputation > 5 ? reputation - 5 : reputation);
+    EXPECT_EQ(Records().DusmanlarListe[0].kazandinKaybettin, -1);
+    EXPECT_EQ(Stored(kPeer)["reputationguncelleme"], FieldValue(0)) << "a loss marks nobody";
+    EXPECT_FALSE(Shown("Pvp/Wheel"));
+    db.fake.Delete({pvp::kCollection, kOwn});
+    db.fake.Delete({pvp::kCollection, kPeer});
+  }
+}
+
+TEST_F(PvpPageTest, TicketAdvertsGiveTwoTicketsThreeTimesIn20Hours) {
+  BootPvp([](auto& s) {
+    s.Set("OperasyonBileti", 0);
+    s.Set("PvpReklamPvpBiletiTime",
+          (engine::UtcNow() - engine::TimeSpan::FromHours(19)).ToIso8601());
+    s.Set("PvpReklamPvpBiletiHakki", 2);
+  });
+  Page().OpenPvpPage();
+  game->Advance(0.1);
+  EXPECT_EQ(Text("Pvp/Page/Advert/Count"), "2/3");
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Tap("Pvp/Page/Advert/Button"));
+    game->Advance(0.5);
+  }
+  EXPECT_EQ(GM::OperasyonBileti(), 4);
+  EXPECT_EQ(save().Load("OperasyonBileti", -1), 4);
+  EXPECT_EQ(save().Load("PvpReklamPvpBiletiHakki", -1), 0);
+  EXPECT_FALSE(Shown("Pvp/Page/Advert")) << "no fourth advert within 20 hours";
+
+  // At the first opening after a start 20 hours on, the allowance is whole again.
+  BootPvp([](auto& s) {
+    s.Set("PvpReklamPvpBiletiTime",
+          (engine::UtcNow() - engine::TimeSpan::FromHours(20)).ToIso8601());
+    s.Set("PvpReklamPvpBiletiHakki", 0);
+  });
+  Page().OpenPvpPage();
+  game->Advance(0.1);
+  EXPECT_EQ(Text("Pvp/Page/Advert/Count"), "3/3");
+  EXPECT_TRUE(Shown("Pvp/Page/Advert"));
+}
+
+TEST_F(PvpPageTest, TheWheelSpinsOnceAndPaysItsPrizeOnceOrTwice) {
+  BootPvp();
+  const struct {
+    const char* prize;
+    int times;
+    std::function<int()> counter;
+    int gain;
+  } cases[] = {
+      {"kazi10", 2, [] { return GM::LootHakki; }, 14},
+      {"chesttype3_2", 1, [] { return GM::KartChest[0]; }, 2},
+      {"kristal100", 2, [] { return GM::Crystal; }, 40},
+      {"ekipmanyesil", 1, [] { return GM::Chest_Golden; }, 1},
+      {"nosuchprize", 2, [] { return GM::Crystal; }, 0},
+  };
+  for (const auto& c : cases) {
+    Battle()._pvpOdulu->SetActive(true);
+    game->Advance(0.1);
+    const int before = c.counter();
+    Wheel().OduluAl(c.prize, c.times);
+    Wheel().OduluAl(c.prize, c.times);
+    EXPECT_EQ(c.counter() - before, c.gain) << c.prize << " is paid once";
+    EXPECT_FALSE(Shown("Pvp/Wheel")) << c.prize;
+  }
+
+  // A whole spin: ready after the shuffle, five seconds of spinning, the prize a second later.
+  Battle()._pvpOdulu->SetActive(true);
+  game->Advance(0.6);
+  ASSERT_TRUE(Tap("Pvp/Wheel/Window"));
+  EXPECT_TRUE(Wheel().isSpinning);
+  game->Advance(5.2);
+  EXPECT_TRUE(Wheel().durduk);
+  game->Advance(1.1);
+  ASSERT_TRUE(Shown("Pvp/Wheel/Window/Prize"));
+  const std::string prize = Wheel().selectedPrize->name();
+  EXPECT_FALSE(prize.empty());
+  ASSERT_TRUE(Tap("Pvp/Wheel/Window/Prize/GetButton"));
+  EXPECT_FALSE(Shown("Pvp/Wheel"));
+}
+
+TEST_F(PvpPageTest, WithoutAdvertsTheWheelPaysDoubleThroughItsSecondButtonOnly) {
+  BootPvp([](auto& s) { s.Set("NoAds", true); });
+  Battle()._pvpOdulu->SetActive(true);
+  game->Advance(0.6);
+  EXPECT_FALSE(page_canvas::Usable("Pvp/Wheel/Window/Prize/GetButton"));
+  Wheel().selectedPrize = Wheel().movingPrize->Find("kazi30");
+  Wheel().durduk = true;
+  const int before = GM::LootHakki;
+  Wheel().Odulu2xAl();
+  game->Advance(0.1);
+  EXPECT_EQ(GM::LootHakki - before, 30);
+}
+
+}  // namespace
