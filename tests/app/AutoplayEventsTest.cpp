@@ -15,23 +15,21 @@ namespace {
 TEST(AutoplayEventsTest, ThePlayerClaimsConquestStagesAndRadarSteps) {
   ScheduleHost host;
   TestGame game(host.Setup());
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  s.Set("GuideDone", true);
-  s.Set("OynadigiTumZamanSaniyesi", "6");
-  // The runs of the schedule's end dates are already under way: the fetch resets nothing.
-  const ScheduleLines lines;
-  s.Set("conquesteventtimesaved", lines.lines[1]);
-  s.Set("radareventtimesaved", lines.lines[3]);
-  s.Set("ConquestKazanilanSavas", 3);
-  s.Set("ChallangeEventTamamlanan", 0);
-  s.Set("Event_OrderYap", 2);
-  // The order board waits its longest, so no order is collected meanwhile.
-  s.Set("ToplamOrderSayisi", 18);
-  s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("GuideDone", true);
+    s.Set("OynadigiTumZamanSaniyesi", "6");
+    // The runs of the schedule's end dates are already under way: the fetch resets nothing.
+    const ScheduleLines lines;
+    s.Set("conquesteventtimesaved", lines.lines[1]);
+    s.Set("radareventtimesaved", lines.lines[3]);
+    s.Set("ConquestKazanilanSavas", 3);
+    s.Set("ChallangeEventTamamlanan", 0);
+    s.Set("Event_OrderYap", 2);
+    // The order board waits its longest, so no order is collected meanwhile.
+    s.Set("ToplamOrderSayisi", 18);
+    s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
+  });
   const double frame = 1.0 / 20;
   Autoplay player(game.runtime().world(), frame, [&game, frame] {
     game.clock().AdvanceSeconds(frame);

@@ -26,20 +26,18 @@ class AutoplayOperationsTest : public ::testing::Test {
  protected:
   // power 0: the dig slots stay empty and the player digs with `shovels`.
   void Play(int power, int health, double seconds, int shovels = 0, int commanderLevel = 1) {
-    game.Launch();
-    game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    engine::SaveStore& s = game.save();
-    s.Set("EklentiKuruldu0", true);
-    for (int card : {0, 1, 5})
-      fx::OwnCard(s, card);
-    if (power > 0) fx::DigSlots(s, power, health);
-    // Without shovels no dig changes the squad between battles.
-    s.Set("LootHakki", shovels);
-    s.Set("OperasyonKarakterLevel", commanderLevel);
-    // The order board waits its longest, so no order's coins level the squad between battles.
-    s.Set("ToplamOrderSayisi", 18);
-    s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
-    game.LaunchToShop();
+    game.LaunchToShopWith([&](engine::SaveStore& s) {
+      s.Set("EklentiKuruldu0", true);
+      for (int card : {0, 1, 5})
+        fx::OwnCard(s, card);
+      if (power > 0) fx::DigSlots(s, power, health);
+      // Without shovels no dig changes the squad between battles.
+      s.Set("LootHakki", shovels);
+      s.Set("OperasyonKarakterLevel", commanderLevel);
+      // The order board waits its longest, so no order's coins level the squad between battles.
+      s.Set("ToplamOrderSayisi", 18);
+      s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
+    });
     const double frame = 1.0 / 20;
     Autoplay player(game.runtime().world(), frame, [this, frame] {
       game.clock().AdvanceSeconds(frame);

@@ -16,32 +16,31 @@ using GM = GameManager;
 // buttons, and closes the pages again.
 TEST(AutoplayProgressionTest, ThePlayerBuysTheCheapestPermanentUpgradesAndUsesItsTokens) {
   TestGame game;
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  s.Set("CRYSTAL", 36);
-  // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
-  s.Set("LootHakki", 0);
-  s.Set("OperasyonCapaLevel", 4);
-  // The office furniture, the other use of crystals, is all at its highest.
-  const auto& pieces = ShippedContent()->office.pieces;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    s.Set("EsyaAlinmis" + std::to_string(i), true);
-    s.Set("EsyaLevel" + std::to_string(i), pieces[i].maxLevel);
-  }
-  // The daily gift, another source of crystals, was claimed just now.
-  s.Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
-  for (const char* token :
-       {"Token_2xEarningAdet", "Token_5xEarningAdet", "Token_ProccesAdet", "Token_TopluParaAdet"})
-    s.Set(token, 1);
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("CRYSTAL", 36);
+    // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
+    s.Set("LootHakki", 0);
+    s.Set("OperasyonCapaLevel", 4);
+    // The office furniture, the other use of crystals, is all at its highest.
+    const auto& pieces = ShippedContent()->office.pieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      s.Set("EsyaAlinmis" + std::to_string(i), true);
+      s.Set("EsyaLevel" + std::to_string(i), pieces[i].maxLevel);
+    }
+    // The daily gift, another source of crystals, was claimed just now.
+    s.Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
+    for (const char* token :
+         {"Token_2xEarningAdet", "Token_5xEarningAdet", "Token_ProccesAdet", "Token_TopluParaAdet"})
+      s.Set(token, 1);
+  });
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);
     game.runtime().Frame(TestGame::kFrame);
   });
   player.Play(40);
 
+  engine::SaveStore& s = game.save();
   // Three rows of the first price 10; the fourth would cost 10 more than the 6 left.
   EXPECT_EQ(GM::Crystal, 6);
   EXPECT_EQ(s.Load<int>("CRYSTAL"), 6);

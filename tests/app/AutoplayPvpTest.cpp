@@ -19,22 +19,21 @@ using GM = GameManager;
 TEST(AutoplayPvpTest, ThePlayerChoosesANameFightsAnOpponentAndSpinsTheWheel) {
   RecordingDatabase db;
   TestGame game;
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  pvp_fixture::Squad(s);
-  s.Delete("Playername");
-  s.Set("ToplamOrderSayisi", 18);
-  s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
-  pvp::OwnRecord peer;
-  peer.name = "Weakling";
-  peer.cards = {1, 2, 3, 0};
-  peer.seats = {pvp::SeatValues{0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}};
-  ASSERT_TRUE(db.fake.Create({pvp::kCollection, "weakling0001"}, pvp::NewDocumentFields(peer))
-                  .result()
-                  .status.ok());
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    pvp_fixture::Squad(s);
+    s.Delete("Playername");
+    s.Set("ToplamOrderSayisi", 18);
+    s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
+    pvp::OwnRecord peer;
+    peer.name = "Weakling";
+    peer.cards = {1, 2, 3, 0};
+    peer.seats = {
+        pvp::SeatValues{0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}};
+    ASSERT_TRUE(db.fake.Create({pvp::kCollection, "weakling0001"}, pvp::NewDocumentFields(peer))
+                    .result()
+                    .status.ok());
+  });
   PlayerDataFetcher::connector = [&db](const std::string&) { return &db; };
   GM::PvPEnabled = true;
   const int reputation = GM::Reputation();

@@ -15,13 +15,11 @@ using GM = GameManager;
 // the next wait running.
 TEST(AutoplayRangeTest, ThePlayerPlaysTheRangeWhenItsButtonShows) {
   TestGame game;
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  s.Set("GuideDone", true);
-  s.Set("OynadigiTumZamanSaniyesi", "8");
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("GuideDone", true);
+    s.Set("OynadigiTumZamanSaniyesi", "8");
+  });
   GM::PoligonAcik = 1;  // as a schedule file would switch it
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);

@@ -11,22 +11,20 @@ namespace {
 
 using GM = GameManager;
 
-// A shop with its first station, past its tutorial, whose first mission (sell 50) and second mini-quest (2 parking places)
-// are complete, with day 1 of the ladder due and ten minutes played in the online window: the
-// player collects both, claims the daily gift and the two online gifts reached, and closes the
-// pages again.
+// A shop with its first station, past its tutorial, whose first mission (sell 50) and second
+// mini-quest (2 parking places) are complete, with day 1 of the ladder due and ten minutes played
+// in the online window: the player collects both, claims the daily gift and the two online gifts
+// reached, and closes the pages again.
 TEST(AutoplayRetentionTest, ThePlayerCollectsMissionsMiniQuestsAndTheGiftsThatAreDue) {
   TestGame game;
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  s.Set("GuideDone", true);
-  s.Set("ToplamSatisSayisi", 60);
-  s.Set("MiniGorevSiraKac", 1);
-  s.Set("ParkYeriSayisi", 2);
-  s.Set("saatlikOdulSaniyeToplam", 600.0f);
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("GuideDone", true);
+    s.Set("ToplamSatisSayisi", 60);
+    s.Set("MiniGorevSiraKac", 1);
+    s.Set("ParkYeriSayisi", 2);
+    s.Set("saatlikOdulSaniyeToplam", 600.0f);
+  });
   const int mcoin = GM::Mcoin;
   Autoplay player(game.runtime().world(), TestGame::kFrame, [&game] {
     game.clock().AdvanceSeconds(TestGame::kFrame);
@@ -34,6 +32,7 @@ TEST(AutoplayRetentionTest, ThePlayerCollectsMissionsMiniQuestsAndTheGiftsThatAr
   });
   player.Play(30);
 
+  engine::SaveStore& s = game.save();
   EXPECT_GE(s.Load("GorevTaskManagerUpg", 0), 1);
   EXPECT_GE(s.Load("MiniGorevSiraKac", 0), 2);
   EXPECT_EQ(s.Load("GunlukHediyeDays", 0), 1);

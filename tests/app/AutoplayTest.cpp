@@ -98,11 +98,10 @@ TEST_F(AutoplayTest, HalfAnHourOfPlayGrowsTheShopAndNeverSpendsMoneyItHasNot) {
 }
 
 TEST_F(AutoplayTest, APlayerWhoCannotAffordTheFirstStationBuysNothing) {
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  // Less than the first station costs, but enough for a parking place.
-  game.save().Set("Para", std::string("400"));
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    // Less than the first station costs, but enough for a parking place.
+    s.Set("Para", std::string("400"));
+  });
   ASSERT_EQ(GM::Para, 400);
   lowestMoney = GM::Para;
   Autoplay player = Player();
@@ -114,11 +113,10 @@ TEST_F(AutoplayTest, APlayerWhoCannotAffordTheFirstStationBuysNothing) {
 }
 
 TEST_F(AutoplayTest, WhatAPageShowsAsMaxIsLeftAndThePlayerBuysOn) {
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  game.save().Set("EklentiKuruldu0", true);
-  game.save().Set("KasaSayisi", 4);
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("KasaSayisi", 4);
+  });
   lowestMoney = GM::Para;
   Autoplay player = Player();
   // With every desk open the next desk's price is 0, the cheapest of all, until the staff page
@@ -148,22 +146,20 @@ TEST_F(AutoplayTest, APageOverTheShopKeepsThePlayerFromTheWorld) {
 // commander page (scrolling down its grid for a card of a later age) and, on the equipment
 // page, wears the best piece of each slot and burns the slot's other pieces into it.
 TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoThem) {
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  s.Set("Mcoin", 400);
-  s.Set("KartSayisi0", 3);   // level 0: 1 copy and 15 coins, then 2 copies and 107 coins
-  s.Set("KartSayisi30", 1);  // the last rows of the grid
-  // The order board waits its longest, so no order's coins come in.
-  s.Set("ToplamOrderSayisi", 18);
-  s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
-  for (const auto& [key, level] :
-       {std::pair{"Kafa0", 1}, {"Kafa6", 1}, {"Kafa24", 2}, {"El18", 1}}) {
-    s.Set(std::string("itemLevel") + key, level);
-    s.Set(std::string("itemLevelExp") + key, 0.f);
-  }
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("Mcoin", 400);
+    s.Set("KartSayisi0", 3);   // level 0: 1 copy and 15 coins, then 2 copies and 107 coins
+    s.Set("KartSayisi30", 1);  // the last rows of the grid
+    // The order board waits its longest, so no order's coins come in.
+    s.Set("ToplamOrderSayisi", 18);
+    s.Set("OrderCountdownStartTime", engine::UtcNow().ticks);
+    for (const auto& [key, level] :
+         {std::pair{"Kafa0", 1}, {"Kafa6", 1}, {"Kafa24", 2}, {"El18", 1}}) {
+      s.Set(std::string("itemLevel") + key, level);
+      s.Set(std::string("itemLevelExp") + key, 0.f);
+    }
+  });
   lowestMoney = GM::Para;
   Autoplay player = Player();
   player.Play(90);
@@ -191,23 +187,22 @@ TEST_F(AutoplayTest, ThePlayerLevelsCardsWearsTheBestPiecesAndBurnsTheRestIntoTh
 // The player accepts the order board's best offer, collects it once the order employee has
 // brought every unit, and spends its crystals on the office furniture, the cheapest step first.
 TEST_F(AutoplayTest, ThePlayerTakesBulkOrdersAndFurnishesTheOffice) {
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  game.save().Set("EklentiKuruldu0", true);
-  game.save().Set("CRYSTAL", 30);
-  // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
-  game.save().Set("LootHakki", 0);
-  game.save().Set("OperasyonCapaLevel", 4);
-  // The daily gift, another source of crystals, was claimed just now.
-  game.save().Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
-  // The permanent upgrades, the other use of crystals, are all at their highest.
-  for (const PermanentRow& row : ShippedContent()->progression.permanents) {
-    const std::string key = "Permanent" + row.name;
-    game.save().Set(key + "CRYSTALprice", row.startPrice);
-    game.save().Set(key + "level", static_cast<int>(row.maxPercent / row.percentPerLevel));
-    game.save().Set(key + "yuzde", static_cast<float>(row.maxPercent));
-  }
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("CRYSTAL", 30);
+    // The dig, which can pay crystals, has no shovels, and the shovel is at its highest.
+    s.Set("LootHakki", 0);
+    s.Set("OperasyonCapaLevel", 4);
+    // The daily gift, another source of crystals, was claimed just now.
+    s.Set("GunlukLastRewardDate", game.clock().UtcNow().ToIso8601());
+    // The permanent upgrades, the other use of crystals, are all at their highest.
+    for (const PermanentRow& row : ShippedContent()->progression.permanents) {
+      const std::string key = "Permanent" + row.name;
+      s.Set(key + "CRYSTALprice", row.startPrice);
+      s.Set(key + "level", static_cast<int>(row.maxPercent / row.percentPerLevel));
+      s.Set(key + "yuzde", static_cast<float>(row.maxPercent));
+    }
+  });
   lowestMoney = GM::Para;
   Autoplay player = Player(1.0 / 20);
   player.Play(150);

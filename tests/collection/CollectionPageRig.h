@@ -17,11 +17,10 @@ class CollectionPageRig : public ::testing::Test {
  protected:
   void Boot(const std::function<void(engine::SaveStore&)>& change = {}) {
     game = std::make_unique<TestGame>();
-    game->Launch();
-    game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    save().Set("EklentiKuruldu0", true);
-    if (change) change(save());
-    game->LaunchToShop();
+    game->LaunchToShopWith([&](engine::SaveStore& s) {
+      s.Set("EklentiKuruldu0", true);
+      if (change) change(s);
+    });
     game->Advance(1);
   }
   // Taps a bottom-bar button and waits for the page.

@@ -22,10 +22,7 @@ class ArrivalsTest : public ::testing::Test {
  protected:
   // Boots the first age's shop from first-run defaults that `change` edits.
   void Boot(const std::function<void(engine::SaveStore&)>& change) {
-    game.Launch();
-    game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    change(game.save());
-    game.LaunchToShop();
+    game.LaunchToShopWith([&](engine::SaveStore& s) { change(s); });
     bus = engine::TheWorld().FindObjectOfType<Otobus>();
     ASSERT_NE(bus, nullptr);
   }

@@ -52,11 +52,10 @@ class OfficeTest : public ::testing::Test {
  protected:
   void Boot(const std::function<void(engine::SaveStore&)>& change = {}) {
     game = std::make_unique<TestGame>();
-    game->Launch();
-    game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    engine::SaveFile().Set("EklentiKuruldu0", true);
-    if (change) change(engine::SaveFile());
-    game->LaunchToShop();
+    game->LaunchToShopWith([&](engine::SaveStore& s) {
+      s.Set("EklentiKuruldu0", true);
+      if (change) change(s);
+    });
     game->Advance(1.5);  // the office has summed its pieces
   }
   OfisAlani& office() { return *engine::TheWorld().FindObjectOfType<OfisAlani>(true); }

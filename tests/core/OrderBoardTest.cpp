@@ -45,11 +45,10 @@ class OrderBoardTest : public ::testing::Test {
   // Starts the game with the first station built, lets `change` edit the save and opens the shop.
   void Boot(const std::function<void(engine::SaveStore&)>& change = {}) {
     game = std::make_unique<TestGame>();
-    game->Launch();
-    game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    engine::SaveFile().Set("EklentiKuruldu0", true);
-    if (change) change(engine::SaveFile());
-    game->LaunchToShop();
+    game->LaunchToShopWith([&](engine::SaveStore& s) {
+      s.Set("EklentiKuruldu0", true);
+      if (change) change(s);
+    });
     game->RunUntil([] { return OrderableProduct(); }, 3, "the first station's waiting spots");
   }
   static bool OrderableProduct() {

@@ -27,10 +27,9 @@ std::string Money(double v) {
 class ParkingPageTest : public ::testing::Test {
  protected:
   void Boot(const std::function<void(engine::SaveStore&)>& change = {}) {
-    game.Launch();
-    game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    if (change) change(game.save());
-    game.LaunchToShop();
+    game.LaunchToShopWith([&](engine::SaveStore& s) {
+      if (change) change(s);
+    });
     game.Advance(1);
     area = engine::TheWorld().Find("Bolumler")->GetChild(0)->Find("OtoparkAlani");
     ASSERT_NE(area, nullptr);

@@ -63,10 +63,9 @@ class StaffPageTest : public ::testing::Test {
   // Starts the game, lets `change` edit the first-run save and opens the shop from it.
   void Boot(const std::function<void(engine::SaveStore&)>& change = {}) {
     game = std::make_unique<TestGame>();
-    game->Launch();
-    game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-    if (change) change(save());
-    game->LaunchToShop();
+    game->LaunchToShopWith([&](engine::SaveStore& s) {
+      if (change) change(s);
+    });
     game->Advance(1);
   }
   // Taps the cash desks in the world and waits for the page and its first refresh.

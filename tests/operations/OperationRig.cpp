@@ -18,11 +18,10 @@ void OperationRig::Boot(const std::function<void(engine::SaveStore&)>& change,
   dir = std::make_unique<TempDir>();
   setup.dataDir = dir->path();
   game = std::make_unique<TestGame>(std::move(setup));
-  game->Launch();
-  game->RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  save().Set("EklentiKuruldu0", true);
-  if (change) change(save());
-  game->LaunchToShop();
+  game->LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    if (change) change(s);
+  });
   game->Advance(1);
 }
 

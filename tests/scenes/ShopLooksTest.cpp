@@ -244,16 +244,14 @@ bool Seen(const Object* o) {
 // desks' placeholders, the tip over a served customer and the payment over a desk.
 TEST(ShopLooksTest, TheBusCarsPlacesStaffDesksAndTipsAreDrawn) {
   TestGame game;
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  engine::SaveStore& s = game.save();
-  s.Set("EklentiKuruldu0", true);
-  s.Set("ParkYeriSayisi", 2);
-  s.Set("KasaSayisi", 2);
-  s.Set("CalisanManagerSayisi", 2);
-  s.Set("CalisanAcik1", 1);
-  s.Set("OtobusGelmeSaniyesi", 5.f);
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("ParkYeriSayisi", 2);
+    s.Set("KasaSayisi", 2);
+    s.Set("CalisanManagerSayisi", 2);
+    s.Set("CalisanAcik1", 1);
+    s.Set("OtobusGelmeSaniyesi", 5.f);
+  });
   const LookContent& looks = game.content().looks;
   auto* bus = engine::TheWorld().FindObjectOfType<Otobus>();
   ASSERT_TRUE(game.RunUntil([&] { return bus->cikiyor; }, 30, "the bus at its stop"));

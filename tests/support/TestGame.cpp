@@ -120,6 +120,13 @@ void TestGame::LaunchToShop() {
       10, "the shop to boot");
 }
 
+void TestGame::LaunchToShopWith(const std::function<void(engine::SaveStore&)>& change) {
+  Launch();
+  RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
+  if (change) change(save());
+  LaunchToShop();
+}
+
 engine::TapDriver TestGame::Driver() {
   return engine::TapDriver(runtime_->world(), [this] { Advance(kFrame); });
 }

@@ -11,14 +11,13 @@
 #include "engine/audio/Haptics.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FakeMarket.h"
 #include "engine/platform/GameService.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ReviewService.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/FakeMarket.h"
-#include "engine/platform/GameService.h"
 #include "engine/platform/SandboxMarket.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/TapDriver.h"
@@ -69,6 +68,9 @@ class TestGame {
   // Launches (or, in a running game, reloads the loading scene) and runs until the shop has
   // booted (the main scene has bound its cash desks).
   void LaunchToShop();
+  // Launches, waits for the first-run defaults, lets `change` edit the save file (a fixture laid
+  // over a new game's save), then runs until the shop has booted from it.
+  void LaunchToShopWith(const std::function<void(engine::SaveStore&)>& change);
 
   // Taps an interactive item by id ("TopButtons/MenuButton") or a world object, as a finger
   // would (press and release at its centre, one frame each, through the real hit test). Tap and

@@ -97,10 +97,9 @@ TEST(PhotoPoseTest, ACharacterFreezesAndWearsOneOfEachAsItsControllerSays) {
 // On a customer the colour is a cell of its 7 x 4 skin.
 TEST(PhotoPoseTest, ACustomerGetsACellOfItsSkin) {
   TestGame game;
-  game.Launch();
-  game.RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
-  game.save().Set("EklentiKuruldu0", true);  // the first station stands, so customers come
-  game.LaunchToShop();
+  game.LaunchToShopWith([&](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);  // the first station stands, so customers come
+  });
   game.RunUntil([] { return !engine::TheWorld().FindObjectsOfType<insan>().empty(); }, 120,
                 "a customer in the shop");
   ASSERT_FALSE(engine::TheWorld().FindObjectsOfType<insan>().empty());
