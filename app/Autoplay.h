@@ -15,6 +15,8 @@ class kart;
 namespace autoplay {
 // On screen: the interface item `id` is shown and takes taps.
 bool OnScreen(const std::string& id);
+// On screen and taking taps (not greyed out).
+bool Usable(const std::string& id);
 // On screen and not covered (the loading cover lies over everything while the shop boots).
 bool Reachable(engine::World& world, const char* id);
 }  // namespace autoplay
@@ -157,6 +159,10 @@ class Autoplay {
   void ShovelPage();
   // Closes the pass page when it pops up, and answers the chest choice after a won battle.
   void CloseOperationPopUps();
+  // Whether the bottom bar's operations button can be tapped; a visit taps it, waits for the
+  // base, runs `inside` and leaves the base again (AutoplayOperations.cpp).
+  bool OperationBaseReachable();
+  void VisitOperationBase(const std::function<void()>& inside);
   void OpenPostBattleChest();
   // The live events' pages (AutoplayEvents.cpp): claims the conquest stages and the radar tiers
   // and steps it can; false when there was nothing to claim.

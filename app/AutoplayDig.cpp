@@ -13,8 +13,6 @@ namespace df = dig_formulas;
 using GM = GameManager;
 
 const std::string kBase = "Operations";
-const std::string kEnter = "BottomBar/OperationsButton";
-const std::string kLeave = kBase + "/Buttons/LeaveButton";
 const std::string kDig = kBase + "/Buttons/DigButton";
 const std::string kShovelButton = kBase + "/Buttons/ShovelButton";
 const std::string kLoot = kBase + "/Loot/Window";
@@ -23,8 +21,6 @@ const std::string kPassClose = kBase + "/PassPage/Window/CloseButton";
 const std::string kChoice = kBase + "/ChestChoice/Window/Normal/Button";
 const std::string kChest = kBase + "/ChestArea/Chest";
 const std::string kChestClose = kBase + "/ChestArea/CloseButton";
-constexpr double kBaseOpens = 1.5;
-constexpr double kShowsWithin = 1;
 constexpr double kAfterTap = 0.15;
 // The dig animation lasts under two seconds; the chest's rewards come out 0.4 s apart.
 constexpr double kDigLasts = 5;
@@ -34,11 +30,6 @@ constexpr double kDigEvery = 120;
 constexpr int kDigsPerTurn = 4;
 // No dig turn starts with less play than this left.
 constexpr double kDigReserve = 15;
-
-bool Usable(const std::string& id) {
-  const engine::InteractiveItem* item = engine::Ui::FindItem(id);
-  return item && item->interactable;
-}
 
 bool FreeShovelsDue() {
   const auto stamp = engine::SaveFile().TryLoad<std::int64_t>("RewardOperasyonCountdownStartTime");
@@ -63,27 +54,22 @@ bool Autoplay::DigTurn() {
   if (dugAtFrame_ != 0 && dugAtFrame_ - framesLeft_ < std::llround(kDigEvery / frameSeconds_))
     return false;
   const BalikTut* base = world_.FindObjectOfType<BalikTut>(true);
-  if (!BalikTut::LeaderSeated() || !autoplay::Reachable(world_, kEnter.c_str())) return false;
+  if (!BalikTut::LeaderSeated() || !OperationBaseReachable()) return false;
   if (GM::LootHakki <= 0 && !FreeShovelsDue() && !UpgradeAffordable(base)) return false;
   if (framesLeft_ < std::llround(kDigReserve / frameSeconds_)) return false;
   dugAtFrame_ = framesLeft_;
-  CloseOpenPage();
-  if (!TapAndWait(kEnter, kLeave) || !Wait(kBaseOpens)) return true;
-  CloseOperationPopUps();
-  ShovelPage();
-  DigWhileShovelsLast();
-  if (!driver_.TapItem(kLeave).delivered) {
-    ++missed_;
-    return true;
-  }
-  WaitFor([] { return !autoplay::OnScreen(kLeave); }, kShowsWithin);
-  Wait(kAfterClose);
+  VisitOperationBase([this] {
+    CloseOperationPopUps();
+    ShovelPage();
+    DigWhileShovelsLast();
+  });
   return true;
 }
 
 void Autoplay::ShovelPage() {
   const BalikTut* base = world_.FindObjectOfType<BalikTut>(true);
-  if (!Usable(kShovelButton) || !TapAndWait(kShovelButton, kShovels + "/CloseButton")) return;
+  if (!autoplay::Usable(kShovelButton) || !TapAndWait(kShovelButton, kShovels + "/CloseButton"))
+    return;
   if (autoplay::OnScreen(kShovels + "/Free/ClaimButton"))
     TapAndWait(kShovels + "/Free/ClaimButton", kShovels + "/Free/Time");
   if (UpgradeAffordable(base) && autoplay::OnScreen(kShovels + "/Upgrade/Button"))
@@ -95,8 +81,8 @@ void Autoplay::DigWhileShovelsLast() {
   const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
   // A dig starts only with the time to finish it and leave.
   const long long reserve = std::llround(2 * kDigLasts / frameSeconds_);
-  for (int i = 0;
-       i < kDigsPerTurn && base && GM::LootHakki > 0 && Usable(kDig) && framesLeft_ > reserve;
+  for (int i = 0; i < kDigsPerTurn && base && GM::LootHakki > 0 && autoplay::Usable(kDig) &&
+                  framesLeft_ > reserve;
        ++i) {
     if (!driver_.TapItem(kDig).delivered) {
       ++missed_;
@@ -105,7 +91,7 @@ void Autoplay::DigWhileShovelsLast() {
     if (!WaitFor([] { return autoplay::OnScreen(kLoot + "/UseButton"); }, kDigLasts)) return;
     Wait(kAfterTap);
     // A slot's first piece, or one better than the slot's, is kept.
-    const bool keep = !Usable(kLoot + "/LeaveButton") || base->bulunanitemdahaiyi > 0;
+    const bool keep = !autoplay::Usable(kLoot + "/LeaveButton") || base->bulunanitemdahaiyi > 0;
     if (keep) {
       CloseWith(kLoot + "/UseButton");
       continue;

@@ -39,11 +39,6 @@ constexpr double kBattleReserve = 30;
 // After a lost battle the same squad tries again only after this long.
 constexpr double kRetryAfterLoss = 300;
 
-bool Usable(const std::string& id) {
-  const engine::InteractiveItem* item = Ui::FindItem(id);
-  return item && item->interactable;
-}
-
 std::string Seat(int s) {
   return kBase + "/Seats/Seat" + std::to_string(s);
 }
@@ -117,7 +112,7 @@ std::string RowOf(const kart* card) {
 
 bool Autoplay::OperationTurn() {
   const std::vector<kart*> squad = BestSquad();
-  if (squad.empty() || !autoplay::Reachable(world_, kEnter.c_str())) return false;
+  if (squad.empty() || !OperationBaseReachable()) return false;
   const bool seating = !SquadSeated(squad);
   const std::string state = SquadState(squad);
   const bool retrying = state == lostSquad_ &&
@@ -125,19 +120,29 @@ bool Autoplay::OperationTurn() {
   const bool battle = BalikTut::DigSlotsFilled() && !CoolingDown() && !retrying &&
                       framesLeft_ > std::llround(kBattleReserve / frameSeconds_);
   if (!seating && !battle) return false;
+  VisitOperationBase([&] {
+    CloseOperationPopUps();
+    if (seating) SeatSquad(squad);
+    if (battle) FightBattle(state);
+    OpenPostBattleChest();
+  });
+  return true;
+}
+
+bool Autoplay::OperationBaseReachable() {
+  return autoplay::Reachable(world_, kEnter.c_str());
+}
+
+void Autoplay::VisitOperationBase(const std::function<void()>& inside) {
   CloseOpenPage();
-  if (!TapAndWait(kEnter, kLeave) || !Wait(kBaseOpens)) return true;
-  CloseOperationPopUps();
-  if (seating) SeatSquad(squad);
-  if (battle) FightBattle(state);
-  OpenPostBattleChest();
+  if (!TapAndWait(kEnter, kLeave) || !Wait(kBaseOpens)) return;
+  inside();
   if (!driver_.TapItem(kLeave).delivered) {
     ++missed_;
-    return true;
+    return;
   }
   WaitFor([] { return !autoplay::OnScreen(kLeave); }, kShowsWithin);
   Wait(kAfterClose);
-  return true;
 }
 
 void Autoplay::SeatSquad(const std::vector<kart*>& squad) {
@@ -160,7 +165,7 @@ void Autoplay::SeatSquad(const std::vector<kart*>& squad) {
     int seat = -1;
     for (int s = 0; s < of::kSeats && seat < 0; ++s) {
       const kart* held = seats[static_cast<std::size_t>(s)].get();
-      if ((!held || !InSquad(squad, held)) && Usable(Seat(s))) seat = s;
+      if ((!held || !InSquad(squad, held)) && autoplay::Usable(Seat(s))) seat = s;
     }
     if (seat < 0 || !PickInSeat(seat, c)) return;
   }
@@ -177,7 +182,7 @@ bool Autoplay::PickInSeat(int seat, const kart* card) {
 
 void Autoplay::FightBattle(const std::string& squadState) {
   const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
-  if (!base || !Usable(kBattleButton)) return;
+  if (!base || !autoplay::Usable(kBattleButton)) return;
   if (!TapAndWait(kBattleButton, kEnemyPage + "/CloseButton")) return;
   if (!autoplay::OnScreen(kEnemyPage + "/StartButton")) {
     // The cooldown runs after all: the page shows its countdown.

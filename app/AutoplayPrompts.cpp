@@ -27,6 +27,11 @@ bool autoplay::OnScreen(const std::string& id) {
   return Ui::FindItem(id) != nullptr;
 }
 
+bool autoplay::Usable(const std::string& id) {
+  const engine::InteractiveItem* item = Ui::FindItem(id);
+  return item && item->interactable;
+}
+
 bool autoplay::Reachable(engine::World& world, const char* id) {
   const engine::InteractiveItem* item = Ui::FindItem(id);
   if (!item || !item->interactable) return false;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kEnter = "BottomBar/OperationsButton";
-const std::string kLeave = "Operations/Buttons/LeaveButton";
 const std::string kPvpButton = "Operations/Buttons/PvpButton";
 const std::string kPage = "Pvp/Page";
 const std::string kClose = kPage + "/CloseButton";
@@ -20,8 +18,6 @@ const std::string kRow = kPage + "/Opponents/Row0/FightButton";
 const std::string kFight = kPage + "/Detail/Window/FightButton";
 const std::string kName = "Pvp/Name/Window";
 const std::string kWheel = "Pvp/Wheel/Window";
-constexpr double kBaseOpens = 1.5;
-constexpr double kShowsWithin = 1;
 // The database answers, and the page's first check (a second after it opens) fetches opponents.
 constexpr double kAnswers = 5;
 constexpr double kBattleLasts = 180;
@@ -48,33 +44,28 @@ bool Autoplay::PvpTurn() {
       pvpAtFrame_ < 0 || pvpAtFrame_ - framesLeft_ > std::llround(kBetweenTurns / frameSeconds_);
   if (!records || !records->Online() || !GameManager::PvPEnabled || !SquadSeated() || !due ||
       GameManager::OperasyonBileti() <= 0 ||
-      framesLeft_ < std::llround(kBattleReserve / frameSeconds_) ||
-      !autoplay::Reachable(world_, kEnter.c_str()))
+      framesLeft_ < std::llround(kBattleReserve / frameSeconds_) || !OperationBaseReachable())
     return false;
   pvpAtFrame_ = framesLeft_;
-  CloseOpenPage();
-  if (!TapAndWait(kEnter, kLeave) || !Wait(kBaseOpens)) return true;
-  if (TapAndWait(kPvpButton, kName + "/SaveButton")) {
-    TypeName("auto" + std::to_string(framesLeft_ % 1000));
-    driver_.TapItem(kName + "/SaveButton");
-  }
-  if (WaitFor([] { return autoplay::OnScreen(kRow); }, kAnswers) && TapAndWait(kRow, kFight) &&
-      driver_.TapItem(kFight).delivered) {
-    const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
-    const engine::Handle<FishingScene> battle = base ? base->_fishingScene : nullptr;
-    WaitFor(
-        [base, battle] {
-          return (!base || !base->isSavasClicked) &&
-                 (!battle || !battle->gameObject()->activeSelf());
-        },
-        kBattleLasts);
-    if (autoplay::OnScreen(kWheel)) SpinWheel();
-  }
-  if (autoplay::OnScreen(kClose)) CloseWith(kClose);
-  if (driver_.TapItem(kLeave).delivered) {
-    WaitFor([] { return !autoplay::OnScreen(kLeave); }, kShowsWithin);
-    Wait(kAfterClose);
-  }
+  VisitOperationBase([this] {
+    if (TapAndWait(kPvpButton, kName + "/SaveButton")) {
+      TypeName("auto" + std::to_string(framesLeft_ % 1000));
+      driver_.TapItem(kName + "/SaveButton");
+    }
+    if (WaitFor([] { return autoplay::OnScreen(kRow); }, kAnswers) && TapAndWait(kRow, kFight) &&
+        driver_.TapItem(kFight).delivered) {
+      const engine::Handle<BalikTut> base(world_.FindObjectOfType<BalikTut>(true));
+      const engine::Handle<FishingScene> battle = base ? base->_fishingScene : nullptr;
+      WaitFor(
+          [base, battle] {
+            return (!base || !base->isSavasClicked) &&
+                   (!battle || !battle->gameObject()->activeSelf());
+          },
+          kBattleLasts);
+      if (autoplay::OnScreen(kWheel)) SpinWheel();
+    }
+    if (autoplay::OnScreen(kClose)) CloseWith(kClose);
+  });
   return true;
 }
 
