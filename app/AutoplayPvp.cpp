@@ -69,12 +69,12 @@ bool Autoplay::PvpTurn() {
   return true;
 }
 
-// One key a frame, as a keyboard would give them.
+// A tap on the name field, then the name as a keyboard's text input gives it.
 void Autoplay::TypeName(const std::string& name) {
-  for (const char c : name) {
-    engine::Input::FeedKeyDown(std::string(1, c));
-    if (!Wait(frameSeconds_ * 2)) return;
-  }
+  if (!driver_.TapItem(kName + "/Entry").delivered) ++missed_;
+  if (!Wait(frameSeconds_ * 2)) return;
+  engine::Input::FeedText(name);
+  Wait(frameSeconds_ * 2);
 }
 
 void Autoplay::SpinWheel() {

@@ -161,6 +161,9 @@ bool GuardedOpeningAllowed() {
          GM::GuideDone;
 }
 
+// The list's section of the extras (tickets, coupons, coins).
+constexpr int kExtrasSection = 8;
+
 float Top(const std::vector<float>& tops, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < tops.size() ? tops[static_cast<std::size_t>(i)]
                                                              : 0.f;
@@ -196,6 +199,11 @@ void ShopUi::OpenBonusesSayfadan(engine::Object* closed) {
 void ShopUi::OpenChestPackSayfadan(engine::Object* closed) {
   if (closed) closed->SetActive(false);
   Open(Top(paketlerContentYleri, 3));
+}
+
+void ShopUi::OpenExtrasSayfadan(engine::Object* closed) {
+  if (closed) closed->SetActive(false);
+  Open(Top(paketlerContentYleri, kExtrasSection));
 }
 
 void ShopUi::GoPack(int i) {

@@ -79,6 +79,8 @@ class ShopUi : public engine::Component {
   void OpeninappbonusesNORULESNOADS();
   void OpenBonusesSayfadan(engine::Object* closed);
   void OpenChestPackSayfadan(engine::Object* closed);
+  // At the extras, where the PvP tickets are sold (the PvP page's out-of-tickets pop-up).
+  void OpenExtrasSayfadan(engine::Object* closed);
   void Close();
   void GoPack(int i);
   void OpenVip();

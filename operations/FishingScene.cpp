@@ -97,6 +97,8 @@ void FishingScene::FishingBaslat() {
       base->Fishing_startTime = engine::UtcNow();
       SaveFile().Set("OperasyonFishingCountdownStartTime", base->Fishing_startTime.ticks);
     }
+    for (const auto& o : PvpObjects)
+      Show(o, false);
     Show(_OperationArea, true);
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -71,6 +72,16 @@ class FishingScene : public engine::Component {
   std::array<engine::Handle<engine::Object>, 4> _pvpCopies{};
   engine::Handle<engine::Label> _playernameust, _enemynameust, _playerreputationust,
       _enemyreputationust, _finaleklenencikanreputation, _finalKazandinKaybettin, _finalrevangetext;
+  // PvP: the bars shown only in a PvP battle, the names at the bottom, in the intro and in the
+  // result view, the result view's reputations, its marker (moved to the loser's name) and the
+  // squad icons of both sides.
+  std::array<engine::Handle<engine::Object>, 2> PvpObjects{};
+  engine::Handle<engine::Label> _playernamealt, _enemynamealt, _girisplayername, _girisenemyname,
+      _finalplayername, _finalenemyname, _finalplayerreputation, _finalenemyreputation;
+  engine::Handle<engine::Object> _carpiPvpSonrasi;
+  std::vector<engine::Handle<engine::Image>> _playericonsPvp, _enemyiconsPvp;
+  // The layer of the opponent's copied models, which the operation camera draws too.
+  static constexpr int kOpponentLayer = 7;
 
   // Sets up and starts a battle in the mode held in `pvpmode`.
   void FishingBaslat();

@@ -2,11 +2,14 @@
 
 #include "collection/kart.h"
 #include "collection/kartlar.h"
+#include "core/FalseDestroyLater.h"
 #include "core/GameManager.h"
 #include "core/Lang.h"
+#include "engine/render/Shape.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/KomutanKontrol.h"
+#include "operations/OperasyonCharacters.h"
 #include "operations/OperationPvp.h"
 #include "operations/PlayerDataFetcher.h"
 
@@ -27,20 +30,52 @@ void Text(const engine::Handle<engine::Label>& label, const std::string& text, b
   label->text = text;
 }
 
+// The copy and everything under it stand on the layer.
+void OnLayer(engine::Object* o, int layer) {
+  o->set_layer(layer);
+  for (int i = 0; i < o->childCount(); ++i)
+    OnLayer(o->GetChild(i), layer);
+}
+
+// The marker under an opponent's copy shows the enemy's red, not the squad's colour.
+void TintRed(engine::Object* marker) {
+  if (!marker) return;
+  for (engine::Shape* shape : marker->GetComponentsInChildren<engine::Shape>(true))
+    shape->color = {1, 0, 0, 1};
+}
+
 }  // namespace
 
 void FishingScene::PvpSetUp() {
   const OperationPvp* page = _operationPvp.get();
-  Text(_playernameust, GM::Playername, true);
-  Text(_playerreputationust, std::to_string(GM::Reputation()));
-  if (page) {
-    Text(_enemynameust, page->Secilen_namer, true);
-    Text(_enemyreputationust, std::to_string(page->Secilen_reputation));
-  }
+  const std::string enemyName = page ? page->Secilen_namer : std::string();
+  const std::string enemyReputation = page ? std::to_string(page->Secilen_reputation) : "";
+  for (const auto& [label, text] : {std::pair{&_playernameust, GM::Playername},
+                                    {&_playernamealt, GM::Playername},
+                                    {&_girisplayername, GM::Playername},
+                                    {&_finalplayername, GM::Playername},
+                                    {&_enemynameust, enemyName},
+                                    {&_enemynamealt, enemyName},
+                                    {&_girisenemyname, enemyName},
+                                    {&_finalenemyname, enemyName}})
+    Text(*label, text, true);
+  const std::string reputation = std::to_string(GM::Reputation());
+  for (const auto& [label, text] : {std::pair{&_playerreputationust, reputation},
+                                    {&_finalplayerreputation, reputation},
+                                    {&_enemyreputationust, enemyReputation},
+                                    {&_finalenemyreputation, enemyReputation}})
+    Text(*label, text);
+  const kart* first = OperasyonCharacters::kartchoosen[0].get();
+  for (const auto& icon : _playericonsPvp)
+    if (icon && first) icon->sprite = first->_icon;
+  for (const auto& icon : _enemyiconsPvp)
+    if (icon && page) icon->sprite = page->_Secilen_iconSprite;
   Show(_finalrevangetext ? engine::Handle<engine::Object>(_finalrevangetext->gameObject())
                          : engine::Handle<engine::Object>(),
        false);
   Show(_entrencePvp, true);
+  for (const auto& o : PvpObjects)
+    Show(o, true);
   Show(_OperationArea, false);
   StartCoroutine(FishingBaslatPVPDelay());
 }
@@ -69,10 +104,12 @@ void FishingScene::PvpEnemies() {
     _pvpCopies[k] = model;
     model->transform().set_localPosition({});
     model->transform().set_localEulerAngles({0, 180, 0});
+    OnLayer(model, kOpponentLayer);
     KomutanKontrol* unit =
         model->childCount() > 2 ? model->GetChild(2)->GetComponent<KomutanKontrol>() : nullptr;
     if (!unit) continue;
     unit->komutan = false;
+    TintRed(unit->_bottomColor.get());
     unit->_savasSahnesi = this;
     unit->Attack = page->SecilenKart_STRs[k];
     unit->maxHp = page->SecilenKart_HPs[k];
@@ -104,7 +141,12 @@ void FishingScene::PvpResult(bool won) {
       SaveFile().Set("Reputation", GM::Reputation());
     }
   }
+  // The marker goes to the loser's name in the result view.
+  const engine::Handle<engine::Label>& loser = won ? _finalenemyname : _finalplayername;
+  if (_carpiPvpSonrasi && loser && loser->gameObject()->parent())
+    _carpiPvpSonrasi->SetParent(loser->gameObject()->parent(), false);
   Text(_playerreputationust, std::to_string(GM::Reputation()));
+  Text(_finalplayerreputation, std::to_string(GM::Reputation()));
   if (page) {
     if (page->_Secilen_revange && _finalrevangetext) {
       _finalrevangetext->text = lang.revange() + "!";
@@ -112,6 +154,8 @@ void FishingScene::PvpResult(bool won) {
     }
     page->MarkChosen(won ? 1 : -1);
   }
+  if (auto* hide = _pvpSonSahneShow ? _pvpSonSahneShow->GetComponent<FalseDestroyLater>() : nullptr)
+    hide->timer = 0;
   Show(_pvpSonSahneShow, true);
   if (PlayerDataFetcher* records = _playerData.get()) records->UpdatePlayerId();
   StartCoroutine(PvpSonrasiDelay(won));

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lang.h"
-#include "engine/input/Input.h"
 #include "operations/PlayerDataFetcher.h"
 
 using GM = GameManager;
@@ -19,29 +18,21 @@ void PvpNameCreator::OnEnable() {
   if (_rule) _rule->text = lang.nicknamekural();
 }
 
-void PvpNameCreator::Type(char c) {
-  if (text.size() >= maxCharacterCount || !std::isalnum(static_cast<unsigned char>(c))) return;
-  text += c;
+void PvpNameCreator::SetUpField(engine::TextField& field) {
+  field.characterLimit = maxCharacterCount;
+  field.accepts = [](std::string_view c) {
+    return c.size() == 1 && std::isalnum(static_cast<unsigned char>(c[0]));
+  };
+  _entry = &field;
 }
 
 void PvpNameCreator::Update() {
-  for (char c = 'a'; c <= 'z'; ++c) {
-    if (engine::Input::GetKeyDown(std::string(1, c))) Type(c);
-  }
-  for (char c = '0'; c <= '9'; ++c) {
-    if (engine::Input::GetKeyDown(std::string(1, c))) Type(c);
-  }
-  if (engine::Input::GetKeyDown("backspace") && !text.empty()) text.pop_back();
-  if (_entry) {
-    _entry->richText = false;
-    _entry->text = text;
-  }
-  if (_savebtn) _savebtn->interactable = text.size() >= minCharacterCount;
+  if (_savebtn) _savebtn->interactable = _entry && _entry->characterCount() >= minCharacterCount;
 }
 
 void PvpNameCreator::saveName() {
-  if (text.size() < minCharacterCount) return;
-  GM::Playername = text;
+  if (!_entry || _entry->characterCount() < minCharacterCount) return;
+  GM::Playername = _entry->text;
   engine::SaveFile().Set("Playername", GM::Playername);
   if (PlayerDataFetcher* records = _records.get()) records->UpdatePlayerId();
   Close();

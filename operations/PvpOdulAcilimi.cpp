@@ -114,16 +114,32 @@ void PvpOdulAcilimi::OnEnable() {
 }
 
 engine::Routine PvpOdulAcilimi::onEnables() {
-  offset_ = 0;
   if (engine::Object* reel = movingPrize.get()) {
     if (auto* rt = reel->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {};
     const int n = reel->childCount();
     for (int i = 0; i < n; ++i)
       reel->GetChild(i)->SetSiblingIndex(engine::Random::Range(0, n));
+    // The reel's layout: one cell after the other from its top, in the shuffled order.
+    for (int i = 0; i < n; ++i) {
+      if (auto* cell = reel->GetChild(i)->GetComponent<engine::RectTransform>())
+        cell->anchoredPosition.y = -cellHeight * static_cast<float>(i);
+    }
+    ShowPrizeCards();
   }
   co_await engine::WaitSeconds(0.5f);
   if (_handanim) _handanim->SetActive(true);
   ready = true;
+}
+
+void PvpOdulAcilimi::ShowPrizeCards() {
+  const auto& cards = kartlar::Tumkartlar;
+  for (std::size_t k = 0; k < _odulKarts.size(); ++k) {
+    engine::Object* cell = movingPrize->Find("char" + std::to_string(k + 1));
+    const int n = _odulKarts[k];
+    if (!cell || cell->childCount() == 0 || n < 0 || n >= static_cast<int>(cards.size())) continue;
+    if (auto* icon = cell->GetChild(0)->GetComponent<engine::Image>())
+      icon->sprite = cards[static_cast<std::size_t>(n)]->_icon;
+  }
 }
 
 void PvpOdulAcilimi::Baslat() {
@@ -138,19 +154,34 @@ void PvpOdulAcilimi::Baslat() {
   ++spins;
 }
 
+namespace {
+
+engine::RectTransform* RectOf(engine::Object* o) {
+  return o ? o->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
 void PvpOdulAcilimi::Update() {
   if (!isSpinning) return;
   const float dt = engine::Time::deltaTime();
   donustimer += dt;
   spinSpeed -= donustimer * (speeds.empty() ? 0.f : speeds[0]);
-  offset_ += std::clamp(spinSpeed * dt, 0.f, 5e7f);
   engine::Object* reel = movingPrize.get();
-  if (reel && reel->childCount() > 0) {
-    const float loop = cellHeight * static_cast<float>(reel->childCount());
-    if (auto* rt = reel->GetComponent<engine::RectTransform>())
-      rt->anchoredPosition.y = std::fmod(offset_, loop);
-    if (donustimer <= kSpinSeconds && std::fmod(offset_, cellHeight) < spinSpeed * dt)
+  engine::RectTransform* rt = RectOf(reel);
+  if (rt && reel->childCount() > 0) {
+    rt->anchoredPosition.y += std::clamp(spinSpeed * dt, 0.f, 5e7f);
+    // A cell that has left the window at the top goes round to below the last one.
+    while (donustimer <= kSpinSeconds) {
+      engine::RectTransform* first = RectOf(reel->GetChild(0));
+      engine::RectTransform* last = RectOf(reel->GetChild(reel->childCount() - 1));
+      if (!first || !last || first == last ||
+          rt->anchoredPosition.y + first->anchoredPosition.y - first->sizeDelta.y <= 0)
+        break;
+      first->anchoredPosition.y = last->anchoredPosition.y - cellHeight;
+      first->gameObject()->SetSiblingIndex(reel->childCount() - 1);
       SoundManager::Sfx(SoundManager::_selam);
+    }
   }
   if (donustimer > kSpinSeconds) {
     isSpinning = false;
@@ -161,10 +192,23 @@ void PvpOdulAcilimi::Update() {
 
 void PvpOdulAcilimi::StopSpin() {
   engine::Object* reel = movingPrize.get();
-  if (!reel || reel->childCount() == 0) return;
-  const int n = reel->childCount();
-  const int at = static_cast<int>(std::lround(offset_ / cellHeight)) % n;
-  selectedPrize = reel->GetChild(at);
+  engine::RectTransform* rt = RectOf(reel);
+  engine::RectTransform* window = rt ? RectOf(reel->parent()) : nullptr;
+  if (!window || reel->childCount() == 0) return;
+  // The cell whose middle stands nearest to the middle of the window (the first on a tie).
+  const float middle = -window->sizeDelta.y / 2;
+  float nearest = 0;
+  selectedPrize = nullptr;
+  for (int i = 0; i < reel->childCount(); ++i) {
+    engine::RectTransform* cell = RectOf(reel->GetChild(i));
+    if (!cell) continue;
+    const float d = std::abs(rt->anchoredPosition.y + cell->anchoredPosition.y -
+                             cell->sizeDelta.y / 2 - middle);
+    if (!selectedPrize || d < nearest) {
+      selectedPrize = cell->gameObject();
+      nearest = d;
+    }
+  }
   SoundManager::Sfx(SoundManager::_crystal);
   StartCoroutine(OdulGoster());
 }

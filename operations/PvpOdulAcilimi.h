@@ -12,8 +12,10 @@
 class RewardAdsManager;
 
 // The win wheel shown after a won PvP battle: a reel of prize objects (each object's id is its
-// prize kind) shuffled each time it shows; a tap spins it for five seconds, slowing down, and the
-// prize in the window when it stops is paid once, or twice through a rewarded advert.
+// prize kind; "char1" to "char9" are the nine prize cards) shuffled and laid out one cell after
+// the other each time it shows; a tap spins it for five seconds, slowing down, each cell that
+// leaves the window at the top going round to the bottom, and the prize whose middle stands
+// nearest to the window's middle when it stops is paid once, or twice through a rewarded advert.
 class PvpOdulAcilimi : public engine::Component {
  public:
   static constexpr float kSpinSeconds = 5;
@@ -58,6 +60,7 @@ class PvpOdulAcilimi : public engine::Component {
  private:
   engine::Routine onEnables();
   engine::Routine OdulGoster();
-  float offset_ = 0;
+  // The "char" cells show their cards' icons.
+  void ShowPrizeCards();
   bool paid_ = false;
 };

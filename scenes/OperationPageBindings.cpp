@@ -26,6 +26,7 @@
 #include "scenes/CardContent.h"
 #include "scenes/OperationArea.h"
 #include "scenes/OperationDigPageBindings.h"
+#include "scenes/PvpBattleBindings.h"
 
 namespace operation_pages {
 
@@ -44,9 +45,10 @@ std::string At(const std::string& at, const char* child) {
   return at.empty() ? child : at + "/" + child;
 }
 
-// The camera layer of the operation area: the lowest one its culling mask draws.
+// The camera layer of the operation area: the highest one its culling mask draws (the PvP
+// opponent's copies stand on a lower one of their own).
 int OperationLayer(std::uint32_t mask) {
-  for (int layer = 0; layer < 32; ++layer) {
+  for (int layer = 31; layer >= 0; --layer) {
     if (mask & (1u << layer)) return layer;
   }
   return 0;
@@ -267,6 +269,7 @@ void Operations(PageBinder& b, const PageTargets& t) {
   Base(b, base);
   ChoosePage(b, t, seats, base);
   Battle(b, battle);
+  pvp_pages::PvpBattle(b, battle);
   DigAndRewards(b, t, base);
   World(b, t, base, seats, battle);
 }

@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/ShopUi.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonCharacters.h"
@@ -135,11 +137,13 @@ void Detail(PageBinder& b, const PageTargets& t, P* page) {
   b.Bind(n + "/Window/Text", Field(page, &P::_yeterlihakkalmadi));
   b.Bind(n + "/Window/MarketButton/Text", Field(page, &P::_movetostore));
   b.OnClick(n + "/Window/CloseButton", [page] { page->CloseKaynakyok(); });
+  // The market button opens the shop (built after this page) at the row that sells PvP tickets.
   PageReferences* pages = t.pages;
   b.OnClick(n + "/Window/MarketButton", [page, pages] {
     page->CloseKaynakyok();
     page->ClosePvpPage();
-    if (pages) pages->PageAc_Purchase();
+    ShopUi* shop = pages && pages->Shop ? pages->Shop->GetComponent<ShopUi>() : nullptr;
+    if (shop) shop->OpenExtrasSayfadan(nullptr);
   });
 }
 
@@ -180,7 +184,12 @@ void NamePage(PageBinder& b, P* page, D* records) {
   b.Bind("Name", Field(page, &P::_namePvpPage));
   b.Bind("Name/Window/Title", Field(name, &N::_title));
   b.Bind("Name/Window/Subtitle", Field(name, &N::_subtitle));
-  b.Bind("Name/Window/Entry", Field(name, &N::_entry));
+  engine::Object* entry = b.Element("Name/Window/Entry");
+  if (name && entry && b.building()) {
+    auto* field = entry->AddComponent<engine::TextField>();
+    field->textLabel = entry->GetComponent<engine::Label>();
+    name->SetUpField(*field);
+  }
   b.Bind("Name/Window/Rule", Field(name, &N::_rule));
   b.Bind("Name/Window/SaveButton", Field(name, &N::_savebtn));
   b.Bind("Name/Window/SaveButton/Text", Field(name, &N::_btntext));

@@ -106,6 +106,8 @@ bool Input::GetKeyDown(std::string_view key) {
 void Input::BeginFrame() {
   s_.keysDown = std::move(s_.pendingKeys);
   s_.pendingKeys.clear();
+  s_.text = std::move(s_.pendingText);
+  s_.pendingText.clear();
   std::erase_if(s_.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });

@@ -59,6 +59,10 @@ class Input {
 
   static bool GetKeyDown(std::string_view key);
   static void FeedKeyDown(std::string key) { s_.pendingKeys.push_back(std::move(key)); }
+  // Text typed on a keyboard (UTF-8, as the host's text input composes it), read in the frame
+  // after the host fed it.
+  static const std::string& textTyped() { return s_.text; }
+  static void FeedText(std::string_view utf8) { s_.pendingText += utf8; }
 
   static void FeedPointer(int pointerId, PointerAction action, Vec2 position);
   static void FeedPinch(Vec2 centre, float distanceChange);
@@ -75,6 +79,7 @@ class Input {
     std::vector<Touch> touches;
     std::vector<PointerEvent> pending;
     std::vector<std::string> keysDown, pendingKeys;
+    std::string text, pendingText;
     std::deque<std::vector<PointerEvent>> schedule;
     Vec2 mousePosition;
     bool pinchHeld = false;

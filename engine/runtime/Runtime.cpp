@@ -7,6 +7,7 @@
 #include "engine/net/CurlWebClient.h"
 #include "engine/platform/SandboxMarket.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/ScreenKeyboard.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
 
@@ -47,6 +48,7 @@ Runtime::Runtime(RuntimeConfig config)
   Time::Reset();
   Screen::Reset();
   Input::Reset();
+  ScreenKeyboard::Reset();
   Ui::Reset();
   Audio::Reset();
   save_ = std::make_unique<SaveStore>(dataDir_ / kSaveFileName);
@@ -60,6 +62,7 @@ Runtime::~Runtime() {
   world_.UnloadScene(World::kPersistentScene);
   Ui::Reset();
   Input::Reset();
+  ScreenKeyboard::Reset();
   Audio::Reset();
   g_current = nullptr;
   if (clock_) SetClock(nullptr);

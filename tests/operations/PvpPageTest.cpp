@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "collection/kart.h"
+#include "collection/kartlar.h"
 #include "core/GameManager.h"
 #include "core/PageReferences.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ScreenKeyboard.h"
+#include "engine/render/Shape.h"
+#include "engine/ui/RectTransform.h"
+#include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
+#include "operations/KomutanKontrol.h"
 #include "operations/OperationPvp.h"
 #include "operations/PlayerDataFetcher.h"
 #include "operations/PvpOdulAcilimi.h"
@@ -98,14 +107,14 @@ TEST_F(PvpPageTest, TheNamePageSavesANameOfFourOrMoreAndPublishes) {
   Page().OpenPvpPage();
   game->Advance(0.1);
   ASSERT_TRUE(Shown("Pvp/Name"));
-  // One key a frame, as fingers type.
-  for (const char* key : {"a", "l", "i"}) {
-    engine::Input::FeedKeyDown(key);
-    game->Advance(TestGame::kFrame * 2);
-  }
+  // A tap on the field, then the name from the keyboard; only letters and digits stay.
+  ASSERT_TRUE(Tap("Pvp/Name/Window/Entry"));
+  engine::Input::FeedText("al i");
+  game->Advance(TestGame::kFrame * 2);
   EXPECT_EQ(Text("Pvp/Name/Window/Entry"), "ali");
-  EXPECT_FALSE(page_canvas::Usable("Pvp/Name/Window/SaveButton"));
-  engine::Input::FeedKeyDown("5");
+  EXPECT_FALSE(page_canvas::Usable("Pvp/Name/Window/SaveButton")) << "three characters";
+  // A phone's screen keyboard hands in the whole text.
+  engine::ScreenKeyboard::Deliver("ali5");
   game->Advance(0.1);
   ASSERT_TRUE(Tap("Pvp/Name/Window/SaveButton"));
   EXPECT_EQ(GM::Playername, "ali5");
@@ -114,6 +123,20 @@ TEST_F(PvpPageTest, TheNamePageSavesANameOfFourOrMoreAndPublishes) {
   ASSERT_FALSE(GM::PlayerOperasyonUniqueid.empty());
   EXPECT_EQ(Stored(GM::PlayerOperasyonUniqueid)["myname"], FieldValue("ali5"));
   EXPECT_TRUE(Shown("Pvp/Page")) << "the first publication opens the PvP page";
+}
+
+TEST_F(PvpPageTest, TheNoTicketPopUpsMarketButtonOpensTheShopWhereTicketsAreSold) {
+  BootWithOpponent(1, 1, [](auto& s) { s.Set("OperasyonBileti", 0); });
+  Choose();
+  ASSERT_TRUE(Tap("Pvp/Page/Detail/Window/FightButton"));
+  ASSERT_TRUE(Tap("Pvp/Page/NoTickets/Window/MarketButton"));
+  game->Advance(0.2);
+  EXPECT_FALSE(Shown("Pvp/Page"));
+  const ShopUi& shop = *engine::TheWorld().FindObjectOfType<ShopUi>(true);
+  ASSERT_TRUE(Shown("Shop"));
+  EXPECT_EQ(shop._contentrect->offset().y, shop.paketlerContentYleri.at(8));
+  EXPECT_TRUE(Tap("Shop/Panel/List/Content/Extras/Rows/OperasyonBilet/Button"))
+      << "the ticket row is on screen";
 }
 
 TEST_F(PvpPageTest, AFightNeedsATicketAndSpendsOne) {
@@ -155,6 +178,45 @@ TEST_F(PvpPageTest, AWonFightRaisesTheReputationMarksTheOpponentPublishesAndShow
   const auto saved = save().TryLoad<engine::Records>("enemyDataNormal");
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(std::get<std::int64_t>((*saved)[0].at("kazandinKaybettin")), 1);
+}
+
+TEST_F(PvpPageTest, APvpBattleShowsBothSidesTheIntroTheResultAndRedOpponentsOnTheirLayer) {
+  BootWithOpponent(0, 1);
+  Choose();
+  ASSERT_TRUE(Tap("Pvp/Page/Detail/Window/FightButton"));
+  const std::string b = "Operations/Battle";
+  EXPECT_TRUE(Shown(b + "/Intro"));
+  EXPECT_TRUE(Shown(b + "/PvpTop"));
+  EXPECT_TRUE(Shown(b + "/PvpBottom"));
+  for (const auto& [path, text] : {std::pair{"/Intro/Player/Name", "Tester"},
+                                   {"/Intro/Enemy/Name", "Peer peerPlayer01"},
+                                   {"/PvpTop/PlayerName", "Tester"},
+                                   {"/PvpTop/PlayerReputation", "100"},
+                                   {"/PvpTop/EnemyName", "Peer peerPlayer01"},
+                                   {"/PvpTop/EnemyReputation", "70"},
+                                   {"/PvpBottom/EnemyName", "Peer peerPlayer01"}})
+    EXPECT_EQ(Text(b + path), text) << path;
+  const FishingScene& battle = Battle();
+  for (const auto& copy : battle._pvpCopies) {
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->layer(), FishingScene::kOpponentLayer);
+    const auto* unit = copy->GetChild(2)->GetComponent<KomutanKontrol>();
+    for (const engine::Shape* shape :
+         unit->_bottomColor->GetComponentsInChildren<engine::Shape>(true))
+      EXPECT_EQ(shape->color, (engine::Color{1, 0, 0, 1}));
+  }
+  // The intro gives way to the battle after three seconds.
+  game->Advance(3.3);
+  EXPECT_FALSE(Shown(b + "/Intro"));
+
+  game->RunUntil([&] { return Shown(b + "/Result"); }, 120, "the PvP result view");
+  EXPECT_EQ(Text(b + "/Result/Text"), "You Won");
+  EXPECT_EQ(Text(b + "/Result/Player/Reputation"), "105");
+  EXPECT_EQ(Text(b + "/Result/Enemy/Name"), "Peer peerPlayer01");
+  EXPECT_EQ(Text(b + "/Result/Change"), "+5 Reputation");
+  EXPECT_EQ(battle._carpiPvpSonrasi->parent()->name(), "Enemy") << "the loser is marked";
+  RunBattleToItsEnd();
+  EXPECT_FALSE(Shown(b + "/Result"));
 }
 
 TEST_F(PvpPageTest, ALostFightCostsFiveReputationOnlyAboveFive) {
@@ -216,6 +278,7 @@ TEST_F(PvpPageTest, TheWheelSpinsOnceAndPaysItsPrizeOnceOrTwice) {
       {"kristal100", 2, [] { return GM::Crystal; }, 40},
       {"ekipmanyesil", 1, [] { return GM::Chest_Golden; }, 1},
       {"nosuchprize", 2, [] { return GM::Crystal; }, 0},
+      {"char2", 2, [this] { return kartlar::Tumkartlar[Wheel()._odulKarts[1]]->KartSayisi; }, 2},
   };
   for (const auto& c : cases) {
     Battle()._pvpOdulu->SetActive(true);
@@ -230,10 +293,21 @@ TEST_F(PvpPageTest, TheWheelSpinsOnceAndPaysItsPrizeOnceOrTwice) {
   // A whole spin: ready after the shuffle, five seconds of spinning, the prize a second later.
   Battle()._pvpOdulu->SetActive(true);
   game->Advance(0.6);
+  engine::Object& reel = *Wheel().movingPrize;
+  const auto y = [](const engine::Object* o) {
+    return o->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+  };
+  for (int i = 0; i < reel.childCount(); ++i)
+    ASSERT_FLOAT_EQ(y(reel.GetChild(i)), -200.f * static_cast<float>(i)) << "laid out in order";
   ASSERT_TRUE(Tap("Pvp/Wheel/Window"));
   EXPECT_TRUE(Wheel().isSpinning);
   game->Advance(5.2);
   EXPECT_TRUE(Wheel().durduk);
+  // The prize is the cell in the middle of the window, and the cells still follow each other.
+  const float middle = y(Wheel().selectedPrize.get()) + y(&reel) - 95;
+  EXPECT_LE(std::abs(middle + 300), 100) << "the window is 600 tall";
+  for (int i = 1; i < reel.childCount(); ++i)
+    EXPECT_FLOAT_EQ(y(reel.GetChild(i - 1)) - y(reel.GetChild(i)), 200.f);
   game->Advance(1.1);
   ASSERT_TRUE(Shown("Pvp/Wheel/Window/Prize"));
   const std::string prize = Wheel().selectedPrize->name();

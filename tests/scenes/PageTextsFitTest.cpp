@@ -35,6 +35,7 @@
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
 #include "monetization/X2Kazanc.h"
+#include "operations/FishingScene.h"
 #include "operations/OperationPvp.h"
 #include "operations/OperationPvpDusmanTekli.h"
 #include "operations/PoligonOdulBolgesi.h"
@@ -106,6 +107,25 @@ void OpenPvpWithLongestTexts() {
   page->_pvpisunderText->text = lang.checkyourconnect().size() > lang.pvpisunder().size()
                                     ? lang.checkyourconnect()
                                     : lang.pvpisunder();
+}
+
+// The operation area's PvP battle view with the longest names a record may hold, the largest
+// reputations and the longer result, change and revenge texts.
+void FillPvpBattleWithLongestTexts() {
+  FishingScene* battle = engine::TheWorld().FindObjectOfType<FishingScene>(true);
+  const Lang& lang = Lang::Get();
+  const std::string name(pvp::kMaxNameCharacters, 'W');
+  for (auto* label : {&battle->_playernameust, &battle->_enemynameust, &battle->_playernamealt,
+                      &battle->_enemynamealt, &battle->_girisplayername, &battle->_girisenemyname,
+                      &battle->_finalplayername, &battle->_finalenemyname})
+    (*label)->text = name;
+  for (auto* label : {&battle->_playerreputationust, &battle->_enemyreputationust,
+                      &battle->_finalplayerreputation, &battle->_finalenemyreputation})
+    (*label)->text = "999999";
+  battle->_finaleklenencikanreputation->text = "+10 " + lang.reputation();
+  battle->_finalKazandinKaybettin->text =
+      lang.youwon().size() > lang.youlose().size() ? lang.youwon() : lang.youlose();
+  battle->_finalrevangetext->text = lang.revange() + "!";
 }
 
 // A golden equipment chest with a piece of every quality on its reveal tiles.
@@ -241,6 +261,12 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       // The operation base with its pre-battle page, lost notice, seat page, battle display, dig
       // slots, loot page, shovel page, chest choice and area, reward track and pass page.
       {"operations", [&] { pages->PageAc_Operations(); }, [&] { return pages->Operations.get(); }},
+      {"pvp battle",
+       [&] {
+         pages->PageAc_Operations();
+         FillPvpBattleWithLongestTexts();
+       },
+       [&] { return pages->Operations.get(); }},
       {"orders", [&] { pages->PageAc_Orders(); }, [&] { return pages->Orders.get(); }},
       {"office", [] { engine::TheWorld().FindObjectOfType<OfisAlani>()->OnMouseUpAsButton(); },
        [&] { return pages->OfisAlan.get(); }},

@@ -135,6 +135,9 @@ bool DesktopWindow::PumpEvents(Runtime& runtime) {
       case SDL_KEYDOWN:
         if (!e.key.repeat) Input::FeedKeyDown(KeyName(e.key.keysym.sym));
         break;
+      case SDL_TEXTINPUT:
+        Input::FeedText(e.text.text);
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
           m.mouse.Press(m.ToScreen(e.button.x, e.button.y), (SDL_GetModState() & KMOD_CTRL) != 0);
