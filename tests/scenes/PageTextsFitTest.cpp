@@ -34,6 +34,7 @@
 #include "monetization/OneTimeOffer.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
+#include "monetization/VipPackOffer.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/OperationPvp.h"
 #include "operations/OperationPvpDusmanTekli.h"
@@ -263,6 +264,7 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"promotion notice", [] {},
        [] { return engine::Find("PopupCanvas")->Find("PromotionInfo"); }},
       {"starter offer", [] {}, [] { return PageOf<OneTimeOffer>(); }},
+      {"VIP offer", [] {}, [] { return PageOf<VipPackOffer>(); }},
       {"extra cash", [] {}, [] { return PageOf<ExtraCashSupport>(); }},
       {"missions", [] { engine::TheWorld().FindObjectOfType<GorevlerUi>(true)->GorevAc(); },
        [] { return PageOf<GorevlerUi>(); }},
