@@ -32,6 +32,7 @@
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/PiggyBank.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
 #include "monetization/VipPackOffer.h"
@@ -265,6 +266,9 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
        [] { return engine::Find("PopupCanvas")->Find("PromotionInfo"); }},
       {"starter offer", [] {}, [] { return PageOf<OneTimeOffer>(); }},
       {"VIP offer", [] {}, [] { return PageOf<VipPackOffer>(); }},
+      {"crystal bank",
+       [] { engine::TheWorld().FindObjectOfType<PiggyBank>(true)->OpenPiggyBank(); },
+       [] { return PageOf<PiggyBank>(); }},
       {"extra cash", [] {}, [] { return PageOf<ExtraCashSupport>(); }},
       {"missions", [] { engine::TheWorld().FindObjectOfType<GorevlerUi>(true)->GorevAc(); },
        [] { return PageOf<GorevlerUi>(); }},
