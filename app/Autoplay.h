@@ -123,6 +123,9 @@ class Autoplay {
   // The extra-cash pop-up and the shop's crystal purchases (AutoplayShop.cpp); false when there
   // was nothing to do.
   bool ShopTurn();
+  // The VIP offer that follows the offline collect: bought when the player buys in the market,
+  // closed otherwise; false when it is not showing.
+  bool AnswerVipOffer();
   // The mini-quests, missions and daily and online gifts (AutoplayRetention.cpp); false when there
   // was nothing to do.
   bool RetentionTurn();
@@ -201,6 +204,8 @@ class Autoplay {
   int permanentsTriedWith_ = -1;
   // The crystals held when the shop was last visited.
   int shopTriedWith_ = -1;
+  // The crystals held when a token was last bought on the bonus page.
+  int tokensTriedWith_ = -1;
   bool starterTried_ = false;
   bool marketPurchases_ = false;
   int adverts_ = 0;

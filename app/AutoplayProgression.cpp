@@ -1,5 +1,6 @@
 // The headless player's share of the progression: it collects the offline earnings, buys the
-// cheapest permanent upgrades with its crystals and uses the bonus tokens it holds.
+// cheapest permanent upgrades with its crystals, buys an x2 token with crystals to spare and uses
+// the bonus tokens it holds.
 
 #include <algorithm>
 #include <climits>
@@ -7,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "core/GameManager.h"
 #include "engine/ui/Button.h"
+#include "monetization/BonusesExtraPage.h"
 #include "progression/PermanentFormulas.h"
 #include "progression/PermanentUpgrades.h"
 
@@ -66,6 +68,7 @@ bool Autoplay::CollectOffline() {
   WaitFor([] { return !autoplay::OnScreen(kOfflineAdvert) && !engine::Find("StandInAdvert"); },
           kAdvertPlays);
   Wait(kAfterClose);
+  AnswerVipOffer();
   return true;
 }
 
@@ -94,7 +97,16 @@ bool Autoplay::BuyPermanents() {
 }
 
 bool Autoplay::UseTokens() {
-  if (Tokens() == 0 || !OpenFromHud(kBonusesButton, kBonusesClose)) return false;
+  // With no token held, an x2 token is bought from crystals beyond twice its price, as the
+  // shop's chests are.
+  const BonusesExtraPage* page = world_.FindObjectOfType<BonusesExtraPage>(true);
+  const bool buys = Tokens() == 0 && page && GM::Crystal >= 2 * page->kristal2xfiyat &&
+                    GM::Crystal != tokensTriedWith_;
+  if ((Tokens() == 0 && !buys) || !OpenFromHud(kBonusesButton, kBonusesClose)) return false;
+  if (buys) {
+    tokensTriedWith_ = GM::Crystal;
+    TapAndWait("BonusesPage/Panel/Rows/X2/BuyButton", kBetweenPresses);
+  }
   for (const char* row : kTokenRows) {
     const std::string use = std::string("BonusesPage/Panel/Rows/") + row + "/UseButton";
     for (int press = 0; press < kMostPresses && autoplay::OnScreen(use); ++press)

@@ -1,7 +1,8 @@
 // The headless player's share of the shop: it takes the extra cash the pop-up offers for an
 // advert, promotes the first product whenever it may (ending the wait after a promotion with the
 // advert), buys the starter offer when it buys in the market, and spends crystals it holds beyond
-// a reserve on the shop's commander chests.
+// a reserve on the shop's commander chests. The VIP offer after the offline collect is bought in
+// the same way, or closed.
 
 #include "app/Autoplay.h"
 #include "core/GameManager.h"
@@ -24,12 +25,26 @@ constexpr const char* kPromoNoticeClose = "PromotionInfo/Panel/CloseButton";
 constexpr const char* kStarterButton = "MiniButtons/StarterOfferButton";
 constexpr const char* kStarterBuy = "StarterOffer/Panel/Box/BuyButton";
 constexpr const char* kStarterClose = "StarterOffer/Panel/CloseButton";
+constexpr const char* kVipBuy = "VipOffer/Panel/Box/BuyButton";
+constexpr const char* kVipClose = "VipOffer/Panel/CloseButton";
 // The market answers a purchase within this time.
 constexpr double kMarketAnswers = 5;
 
 }  // namespace
 
+bool Autoplay::AnswerVipOffer() {
+  if (!WaitFor([] { return autoplay::OnScreen(kVipClose); }, kPageOpening)) return false;
+  Wait(kPageOpening);
+  if (marketPurchases_ && TapAndWait(kVipBuy, 0))
+    WaitFor([] { return !autoplay::OnScreen(kVipBuy) && !engine::Find("SandboxMarket"); },
+            kMarketAnswers);
+  if (autoplay::OnScreen(kVipClose)) CloseWith(kVipClose);
+  Wait(kAfterClose);
+  return true;
+}
+
 bool Autoplay::ShopTurn() {
+  if (autoplay::OnScreen(kVipClose)) return AnswerVipOffer();
   if (autoplay::Reachable(world_, kExtraCashWatch)) {
     open_ = {};
     if (TapAndWait(kExtraCashWatch, 0)) {

@@ -25,6 +25,7 @@
 #include "monetization/PromosyonUi.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
+#include "monetization/VipPackOffer.h"
 #include "monetization/inPurchase.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
@@ -96,6 +97,10 @@ std::string GameStateSummary() {
   // Promotions started, and promotion waits ended by the advert, in this run.
   j["promotions"] = Promosyon::promotionsStarted;
   j["promotionWaitsSkipped"] = PromosyonUi::waitsSkipped;
+  // VIP offers shown after an offline collect in this run.
+  j["vipOffers"] = VipPackOffer::openedAfterCollect;
+  // Bonus tokens and dig rights bought with crystals on the bonus page in this run.
+  j["bonusTokenBuys"] = BonusesExtraPage::crystalBuys;
   // Missions collected in this age, the zone's mini-quests collected, and the daily gifts claimed.
   j["missions"] = save_reads::Count("GorevTaskManagerUpg", 0);
   j["miniQuests"] = save_reads::Count("MiniGorevSiraKac", 0);

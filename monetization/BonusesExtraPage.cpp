@@ -48,6 +48,12 @@ void BonusesExtraPage::Start() {
   Write(_titles[Per30], "<sprite=4>" + lang.bonus_30pertitle());
   Write(_subtitles[Per30], lang.bonus_30persubtitle());
   Write(_titles[TopluPara], "<sprite=0>" + lang.bonus_topluparatitle());
+  Write(_kaziTitle, "<sprite=8>" + lang.bonus_kazihakititle());
+  Write(_kaziSubtitle, lang.bonus_kazihakisubtitle());
+  const int prices[] = {kristal2xfiyat, kristal5xfiyat, kristal30perfiyat, kristalTopluparaperfiyat,
+                        kristalKazi};
+  for (std::size_t i = 0; i < _prices.size(); ++i)
+    Write(_prices[i], "<sprite=1>" + std::to_string(prices[i]));
   for (const auto& use : _useTexts)
     Write(use, lang.kullan());
 }
@@ -69,6 +75,7 @@ void BonusesExtraPage::GetData() {
                              GM::Token_ProccesAdet, GM::Token_TopluParaAdet};
   for (std::size_t i = 0; i < kRows; ++i) {
     if (_useButtons[i]) _useButtons[i]->SetActive(counts[i] > 0);
+    if (_buyButtons[i]) _buyButtons[i]->SetActive(counts[i] <= 0);
     Write(_counts[i], "<sprite=" + std::to_string(i) + ">1/" + std::to_string(counts[i]));
   }
 }
@@ -88,6 +95,56 @@ void BonusesExtraPage::Update() {
     if (running) label->text = "<sprite=4>" + (*sources[i] ? (*sources[i])->text : "");
     if (engine::Object* parent = label->gameObject()->parent()) parent->SetActive(running);
   }
+}
+
+bool BonusesExtraPage::Buy(int& count, int amount, const char* key, int price) {
+  if (GM::Crystal < price) {
+    if (PageReferences* pages = _pageRef.get()) pages->KaynakAc();
+    return false;
+  }
+  SaveFile().Batch([&] {
+    count += amount;
+    SaveFile().Set(key, count);
+    GM::Crystal -= price;
+    SaveFile().Set("CRYSTAL", GM::Crystal);
+  });
+  ++crystalBuys;
+  return true;
+}
+
+void BonusesExtraPage::X2EarningAl() {
+  if (!Buy(GM::Token_2xEarningAdet, 1, "Token_2xEarningAdet", kristal2xfiyat)) return;
+  BuyukParticle::Playit(BuyukParticle::Token2x);
+  SoundManager::Sfx(SoundManager::_bass);
+  GetData();
+}
+
+void BonusesExtraPage::X5EarningAl() {
+  if (!Buy(GM::Token_5xEarningAdet, 1, "Token_5xEarningAdet", kristal5xfiyat)) return;
+  BuyukParticle::Playit(BuyukParticle::Token5x);
+  SoundManager::Sfx(SoundManager::_bass);
+  GetData();
+}
+
+void BonusesExtraPage::Per30Al() {
+  if (!Buy(GM::Token_ProccesAdet, 1, "Token_ProccesAdet", kristal30perfiyat)) return;
+  BuyukParticle::Playit(BuyukParticle::Token30Per);
+  SoundManager::Sfx(SoundManager::_bass);
+  GetData();
+}
+
+void BonusesExtraPage::TopluParaTokenAl() {
+  if (!Buy(GM::Token_TopluParaAdet, 1, "Token_TopluParaAdet", kristalTopluparaperfiyat)) return;
+  SoundManager::Sfx(SoundManager::_bass);
+  GetData();
+}
+
+void BonusesExtraPage::KaziHakkiAl() {
+  if (!Buy(GM::LootHakki, 20, "LootHakki", kristalKazi)) return;
+  BuyukParticle::Playit(BuyukParticle::Kazi_Particle);
+  SoundManager::Sfx(SoundManager::_crystal);
+  SoundManager::Sfx(SoundManager::_bass);
+  GetData();
 }
 
 bool BonusesExtraPage::Spend(int& count, const char* key, engine::Animator* shine,

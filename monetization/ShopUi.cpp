@@ -10,8 +10,11 @@
 #include "core/PageReferences.h"
 #include "core/ShortScaleString.h"
 #include "core/SoundManager.h"
+#include "engine/input/Input.h"
 #include "engine/math/Saturate.h"
+#include "engine/ui/Canvas.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/VipRewards.h"
 #include "monetization/inPurchase.h"
 #include "progression/PowerUpTimers.h"
 #include "scenes/ShopContent.h"
@@ -404,7 +407,7 @@ void ShopUi::TextAyarla() {
   for (const char* name : kOwnNameTexts)
     Label(name, OwnNameText(name));
   Label("_kristalpromotext", lang._Getdouble());
-  const std::string plus100 = "<color=#51FF93>+100%</color> " + lang.gelirartisi();
+  const std::string plus100 = vip_rewards::IncomeBonus(lang);
   Label("_vipbonus1", plus100);
   Label("_gelirartis_1subtitle", plus100);
   Label("_gelirartis_2subtitle", "<color=#51FF93>+150%</color> " + lang.gelirartisi());
@@ -428,10 +431,7 @@ void ShopUi::TextAyarla() {
     Label("_offlineArtis_" + std::to_string(i + 1) + "subtitle",
           std::string("<color=#51FF93>") + hours[i] + "</color> " + lang.kisaltmasaat() + " " +
               lang.cevrimdisizaman());
-  const std::string rewards[10] = {
-      "<sprite=4>X2", "<sprite=0>X2", "<sprite=1>" + lang.free(), "<sprite=0>" + lang.free(),
-      lang.free(),    lang.free(),    lang.unlimited(),           lang.free(),
-      "<sprite=0>X2", lang.free()};
+  const std::array<std::string, 10> rewards = vip_rewards::Rewards(lang);
   for (std::size_t i = 0; i < _vipOdulsTexts.size(); ++i)
     if (_vipOdulsTexts[i]) _vipOdulsTexts[i]->text = rewards[i];
 }
@@ -532,5 +532,12 @@ void ShopUi::CookieAlindi(int minutes, int factor, int price) {
 void ShopUi::ConfetiPlay() {
   engine::ParticleSystem* confetti = _particlepatla.get();
   if (!confetti) return;
+  // Under the finger that pressed: the pointer's screen point in the page's canvas units.
+  if (auto* place = confetti->gameObject()->GetComponent<engine::RectTransform>()) {
+    const engine::Canvas* canvas = place->canvas();
+    const float perUnit = canvas ? canvas->scaleFactor() : 1.f;
+    const engine::Vec2 finger = engine::Input::mousePosition();
+    if (perUnit > 0) place->set_position({finger.x / perUnit, finger.y / perUnit});
+  }
   confetti->Play();
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Saturate.h"
 #include "monetization/AdvertOfferFormulas.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/VipPackOffer.h"
 #include "progression/OfflineFormulas.h"
 #include "services/RateEnabler.h"
 
@@ -180,8 +181,12 @@ engine::Routine OfflineEarnings::Cikisyap() {
   BuyukParticle::Playit(BuyukParticle::Para_Particle);
   co_await engine::WaitSeconds(0.05);
   SoundManager::Sfx(SoundManager::_close);
-  // The VIP-pack offer that follows a collect while adverts are not removed is not in the game
-  // yet; in both cases the page flag is cleared here.
   GM::PageAcildi = false;
   Show(_collectarea, false);
+  if (VipPackOffer* vip = _vipoffer.get()) {
+    if (!SaveFile().Exists("NoAds"))
+      vip->OpenOfferStart();
+    else if (vip->_homeBtnOffer)
+      vip->_homeBtnOffer->SetActive(false);
+  }
 }

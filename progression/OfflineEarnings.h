@@ -8,6 +8,7 @@
 
 class RateEnabler;
 class RewardAdsManager;
+class VipPackOffer;
 
 // The "Welcome Back" panel. When the player comes back to the shop (the main scene's first
 // frames, and every return of the application from the background) it works out what the shop
@@ -29,6 +30,8 @@ class OfflineEarnings : public engine::Component {
   engine::Handle<engine::Object> _closebtn;
   engine::Handle<RewardAdsManager> _ads;
   engine::Handle<RateEnabler> _rate;
+  // The VIP offer that follows a collect while adverts are not removed.
+  engine::Handle<VipPackOffer> _vipoffer;
   // The multiplier of the crystal collect (content).
   int crystalMultiplier = 1;
 

@@ -31,6 +31,7 @@
 #include "monetization/ReklamAdam.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
+#include "monetization/VipPackOffer.h"
 #include "monetization/inPurchase.h"
 #include "operations/BalikChestOpen.h"
 #include "operations/BalikTut.h"
@@ -89,6 +90,7 @@ void ResetGameStatics() {
   // Purchases and adverts.
   ExtraCashSupport::ResetStatics();
   OneTimeOffer::ResetStatics();
+  VipPackOffer::ResetStatics();
   Promosyon::ResetStatics();
   PromosyonUi::ResetStatics();
   ShopUi::ResetStatics();

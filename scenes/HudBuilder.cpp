@@ -23,12 +23,14 @@
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/PiggyBank.h"
 #include "monetization/Promosyon.h"
 #include "monetization/PromosyonUi.h"
 #include "monetization/ReklamGosterge.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
+#include "monetization/VipPackOffer.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/GorevlerUi.h"
@@ -124,6 +126,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.promotionPage = built.at("PromotionArea")->AddComponent<PromosyonUi>();
   t.gifts = built.at("GunlukHediyePage")->AddComponent<GunlukHediye>();
   t.offer = built.at("StarterOffer")->AddComponent<OneTimeOffer>();
+  t.vipOffer = built.at("VipOffer")->AddComponent<VipPackOffer>();
+  t.piggyBank = built.at("PiggyBankPage")->AddComponent<PiggyBank>();
+  t.shopContent = &content.shop;
   t.settings = built.at("Menu")->AddComponent<MenuGeneralSettings>();
   t.rateUs = built.at("RateUsPage")->AddComponent<RateUsPage>();
   // The rating gate, hidden until a caller arms it; the settings' cloud switch is one.
@@ -159,6 +164,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.rewards->_2xkazanc = t.advertBoost;
   t.advertOffers->_powerup = t.powerups;
   t.offline->_rate = rater;
+  t.offline->_vipoffer = t.vipOffer;
   t.cardChests = built.at("ChestKart")->AddComponent<ChestKart>();
   t.cardChests->_rateEnabler = rater;
   t.chests = built.at("ChestArea")->AddComponent<Chest>();

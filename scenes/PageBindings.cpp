@@ -20,6 +20,8 @@
 #include "events/EventTimers.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/PiggyBank.h"
+#include "monetization/VipPackOffer.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/GunlukHediye.h"
@@ -82,6 +84,8 @@ void TopCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("PiggyBank/Text", Field(j, &CanvasJobs::_piggytext));
   b.Bind("PiggyBank/Balloon", Field(j, &CanvasJobs::_balonChestinapp));
   b.Bind("PiggyBank/BalloonContent", Field(j, &CanvasJobs::_balonChestinappicerisi));
+  PiggyBank* bank = t.piggyBank;
+  b.OnClick("PiggyBank", [bank] { bank->OpenPiggyBank(); });
   struct Chest {
     const char* id;
     Handle<Object> CanvasJobs::*button;
@@ -189,6 +193,9 @@ void TopMiniCanvas(PageBinder& b, const PageTargets& t) {
   b.Bind("MiniButtons/GunlukHediyeButton", Field(t.gifts, &GunlukHediye::_gunlukHediyeUiBtn));
   b.Bind("MiniButtons/StarterOfferButton", Field(offer, &OneTimeOffer::_homeBtnOffer));
   b.OnClick("MiniButtons/StarterOfferButton", [offer] { offer->OpenOffer(); });
+  VipPackOffer* vip = t.vipOffer;
+  b.Bind("MiniButtons/VipOfferButton", Field(vip, &VipPackOffer::_homeBtnOffer));
+  b.OnClick("MiniButtons/VipOfferButton", [vip] { vip->OpenOffer(); });
   Object* root = b.Element("");
   AppRating* review = root ? root->AddComponent<AppRating>() : nullptr;
   b.Bind("MiniButtons/ReviewButton", Field(review, &AppRating::_reviewbtn));
@@ -409,6 +416,25 @@ void StarterOffer(PageBinder& b, const PageTargets& t) {
   if (o) o->_pageRef = t.pages;
 }
 
+void VipOffer(PageBinder& b, const PageTargets& t) {
+  VipPackOffer* o = t.vipOffer;
+  using O = VipPackOffer;
+  b.Bind("Panel", Field(o, &O::_offer));
+  b.Bind("Panel/Box/Title", Field(o, &O::_vippakettitle));
+  b.Bind("Panel/Box/Subtitle", Field(o, &O::_noadssubtitle));
+  b.Bind("Panel/Box/Bonus1", Field(o, &O::_vipbonus1));
+  b.Bind("Panel/Box/Bonus2", Field(o, &O::_vipbonus2));
+  for (std::size_t i = 0; i < 10; ++i)
+    b.Bind("Panel/Box/Rewards/R" + std::to_string(i), Field(o, &O::_vipOdulsTexts, i));
+  b.Bind("Panel/Box/Permanent", Field(o, &O::_vipkalici));
+  b.Bind("Panel/Box/OneTime", Field(o, &O::_onetimepayment));
+  b.Bind("Panel/Box/BuyButton/Price", Field(o, &O::_fiyat));
+  b.Bind("Panel/Loading", Field(o, &O::_loading));
+  b.OnClick("Panel/Box/BuyButton", [o] { o->SatinAl(); });
+  b.OnClick("Panel/CloseButton", [o] { o->CloseOffer(); });
+  if (o) o->_pageRef = t.pages;
+}
+
 // The rating page the rating gate opens.
 void RateUsPageBinding(PageBinder& b, const PageTargets& t) {
   RateUsPage* r = t.rateUs;
@@ -490,6 +516,8 @@ const std::vector<PageUse>& PageUses() {
       {"PromotionInfo", S::Main, "PopupCanvas", &promotion_pages::PromotionInfo},
       {"GorevlerUi", S::Main, "PageCanvas", &retention_pages::GorevlerPage},
       {"Pvp", S::Main, "PageCanvas", &pvp_pages::Pvp},
+      {"VipOffer", S::Main, "PageCanvas", &VipOffer},
+      {"PiggyBankPage", S::Main, "PageCanvas", &shop_pages::PiggyBankPage},
   };
   return uses;
 }

@@ -50,6 +50,9 @@ struct RangeContent;
 struct StaffContent;
 class kartlar;
 class X2Kazanc;
+class VipPackOffer;
+class PiggyBank;
+struct ShopContent;
 
 // The components that take page elements into their fields. All of them are null while content
 // is checked, and the ones of the other scene are null while a scene is built.
@@ -59,6 +62,10 @@ struct PageTargets {
   CanvasJobs* hud = nullptr;
   GunlukHediye* gifts = nullptr;
   OneTimeOffer* offer = nullptr;
+  VipPackOffer* vipOffer = nullptr;
+  PiggyBank* piggyBank = nullptr;
+  // The shop's prices, which the bonus page's crystal purchases take theirs from.
+  const ShopContent* shopContent = nullptr;
   LoadingPage* loading = nullptr;
   EventTimers* timers = nullptr;
   EventPage* events = nullptr;

@@ -15,6 +15,7 @@
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/ShopContent.h"
 
 namespace progression_pages {
 
@@ -128,10 +129,31 @@ void BonusesPage(PageBinder& b, const PageTargets& t) {
     const Use use = kUses[i];
     b.OnClick(row + "/UseButton", [page, use, shine] { (page->*use)(shine); });
     if (i < 3) b.Bind(row + "/Timer/Text", Field(page, &B::_timers, i));
+    b.Bind(row + "/BuyButton", Field(page, &B::_buyButtons, i));
   }
+  // The crystal purchases of the token rows and of the dig row, in the page's order.
+  constexpr const char* kBuyRows[] = {"X2", "X5", "Per30", "TopluPara", "Kazi"};
+  constexpr void (B::*kBuys[])() = {&B::X2EarningAl, &B::X5EarningAl, &B::Per30Al,
+                                    &B::TopluParaTokenAl, &B::KaziHakkiAl};
+  for (std::size_t i = 0; i < std::size(kBuyRows); ++i) {
+    const std::string row = std::string("Panel/Rows/") + kBuyRows[i];
+    b.Bind(row + "/BuyButton/Price", Field(page, &B::_prices, i));
+    const auto buy = kBuys[i];
+    b.OnClick(row + "/BuyButton", [page, buy] { (page->*buy)(); });
+  }
+  b.Bind("Panel/Rows/Kazi/Title", Field(page, &B::_kaziTitle));
+  b.Bind("Panel/Rows/Kazi/Subtitle", Field(page, &B::_kaziSubtitle));
   if (page) {
     page->_poweruptimers = t.powerups;
     page->_pageRef = t.pages;
+  }
+  if (page && t.shopContent) {
+    const auto& prices = t.shopContent->bonusTokenPrices;
+    page->kristal2xfiyat = prices[0];
+    page->kristal5xfiyat = prices[1];
+    page->kristal30perfiyat = prices[2];
+    page->kristalTopluparaperfiyat = prices[3];
+    page->kristalKazi = prices[4];
   }
 }
 

@@ -12,11 +12,12 @@ std::optional<ShopContent> LoadShopContent(const std::filesystem::path& dir,
   engine::ContentNode root(*json, name, "", errors);
   ShopContent out;
   engine::ContentNode prices = root.Child("crystalPrices");
-  auto price = [&prices](const std::string& key) {
-    const int p = prices.Int(key);
-    prices.Check(p >= 1 && p <= 100000, key, "must be from 1 to 100000 crystals");
+  auto priceIn = [](engine::ContentNode& node, const std::string& key) {
+    const int p = node.Int(key);
+    node.Check(p >= 1 && p <= 100000, key, "must be from 1 to 100000 crystals");
     return p;
   };
+  auto price = [&](const std::string& key) { return priceIn(prices, key); };
   for (std::size_t i = 0; i < out.kartchestfiyat.size(); ++i)
     out.kartchestfiyat[i] = price("kartchest" + std::to_string(i + 1) + "fiyat");
   out.ekipmanchest1fiyat = price("ekipmanchest1fiyat");
@@ -25,6 +26,12 @@ std::optional<ShopContent> LoadShopContent(const std::filesystem::path& dir,
   out.loothakkifiyat = price("loothakkifiyat");
   out.minute5xfiyat = price("minute5xfiyat");
   prices.Finish();
+  engine::ContentNode tokens = root.Child("bonusTokenPrices");
+  const char* tokenKeys[] = {"kristal2xfiyat", "kristal5xfiyat", "kristal30perfiyat",
+                             "kristalTopluparaperfiyat", "kristalKazi"};
+  for (std::size_t i = 0; i < out.bonusTokenPrices.size(); ++i)
+    out.bonusTokenPrices[i] = priceIn(tokens, tokenKeys[i]);
+  tokens.Finish();
   for (double top : root.NumberArray("sectionTops")) {
     root.Check(std::isfinite(top) && top >= 0 && top <= 1e6 &&
                    (out.sectionTops.empty() || top > out.sectionTops.back()),

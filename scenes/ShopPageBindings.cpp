@@ -5,8 +5,10 @@
 
 #include "core/PageReferences.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/PiggyBank.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/ShopUi.h"
+#include "monetization/VipPackOffer.h"
 
 namespace shop_pages {
 
@@ -192,7 +194,27 @@ void Shop(PageBinder& b, const PageTargets& t) {
     s->_pageref = p;
     s->_rewardads = t.rewards;
     if (t.offer) s->_onetimeofferbtn = t.offer->_homeBtnOffer;
+    if (t.vipOffer) s->_vipofferbtn = t.vipOffer->_homeBtnOffer;
   }
+}
+
+void PiggyBankPage(PageBinder& b, const PageTargets& t) {
+  PiggyBank* k = t.piggyBank;
+  using K = PiggyBank;
+  b.Bind("Box/Title", Field(k, &K::_title));
+  b.Bind("Box/Subtitle", Field(k, &K::_subtitle));
+  b.Bind("Box/BottomSubtitle", Field(k, &K::_bottomsubtitle));
+  b.Bind("Box/Amount", Field(k, &K::_crystalsayisi));
+  b.Bind("Box/Capacity", Field(k, &K::_maxcrystal));
+  b.Bind("Box/Bar", Field(k, &K::_slider));
+  b.Bind("Box/Mark200", Field(k, &K::_200crystalobj));
+  b.Bind("Box/Bar/Fill/End", Field(k, &K::_200crystalobjtarget));
+  b.Bind("Box/BuyButton", Field(k, &K::_btn));
+  b.Bind("Box/BuyButton/Price", Field(k, &K::_fiyat));
+  b.Bind("Loading", Field(k, &K::_loading));
+  b.OnClick("Box/BuyButton", [k] { k->Satinal(); });
+  b.OnClick("CloseButton", [k] { k->Close(); });
+  if (k) k->_pageRef = t.pages;
 }
 
 }  // namespace shop_pages

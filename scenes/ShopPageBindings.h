@@ -6,5 +6,7 @@ namespace shop_pages {
 
 // The shop page and its component.
 void Shop(PageBinder& b, const PageTargets& t);
+// The crystal bank's page.
+void PiggyBankPage(PageBinder& b, const PageTargets& t);
 
 }  // namespace shop_pages

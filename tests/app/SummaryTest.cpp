@@ -115,6 +115,8 @@ TEST(SummaryTest, ASecondRunHoursLaterCollectsTheOfflineEarningsOnce) {
   const double saved = *engine::ParseDouble(save.Load<std::string>("Para"));
   EXPECT_EQ(saved, second["money"].get<double>());
   EXPECT_GT(saved, first["money"].get<double>() + income * 7200) << "the collect was saved";
+  EXPECT_EQ(first["vipOffers"], 0);
+  EXPECT_EQ(second["vipOffers"], 1) << "the VIP offer followed the collect";
 
   const auto third = run("2026-03-01T12:02:30Z", 20);
   ASSERT_TRUE(third.is_object());

@@ -2,9 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/Lang.h"
+#include "core/PageReferences.h"
 #include "core/ShortScaleString.h"
 #include "monetization/BonusesExtraPage.h"
 #include "progression/PowerUpTimers.h"
+#include "scenes/ShopContent.h"
 #include "tests/support/PageQueries.h"
 #include "tests/support/TestGame.h"
 
@@ -69,6 +71,68 @@ TEST(BonusesPageTest, TheTokensHeldAreUsedAndCounted) {
   game.Advance(0.2);
   EXPECT_FALSE(Shown("BonusesPage"));
   EXPECT_FALSE(GM::PageAcildi);
+}
+
+// Each token, and 20 dig rights, is bought for its crystal price from the shop's content: the
+// count and the crystals are saved together, and with too few crystals the resources-short
+// pop-up shows and nothing changes.
+TEST(BonusesPageTest, TokensAndDigRightsAreBoughtWithCrystals) {
+  TestGame::Setup setup;
+  setup.prepareSave = [](engine::SaveStore& s) {
+    s.Set("CRYSTAL", 0);
+    s.Set("LootHakki", 3);
+  };
+  TestGame game(setup);
+  game.LaunchToShop();
+  game.Advance(1);
+  ASSERT_TRUE(game.Tap("Buttons/BonusesButton"));
+  game.Advance(0.2);
+  ASSERT_TRUE(Shown("BonusesPage"));
+  PageReferences* pages = engine::TheWorld().FindObjectOfType<PageReferences>();
+  const auto& prices = ShippedContent()->shop.bonusTokenPrices;
+  EXPECT_EQ(Text(kRows + "X2/BuyButton/Price"), "<sprite=1>" + std::to_string(prices[0]));
+  EXPECT_EQ(Text(kRows + "Kazi/Title"), "<sprite=8>" + Lang::Get().bonus_kazihakititle());
+
+  ASSERT_TRUE(game.Tap(kRows + "X2/BuyButton"));
+  EXPECT_TRUE(pages->KaynakYok->activeSelf()) << "no crystals";
+  EXPECT_EQ(GM::Token_2xEarningAdet, 0);
+  pages->KaynakKapat();
+
+  struct Case {
+    const char* row;
+    int* count;
+    const char* key;
+    int before, after;
+  };
+  const Case cases[] = {
+      {"X2", &GM::Token_2xEarningAdet, "Token_2xEarningAdet", 0, 1},
+      {"X5", &GM::Token_5xEarningAdet, "Token_5xEarningAdet", 0, 1},
+      {"Per30", &GM::Token_ProccesAdet, "Token_ProccesAdet", 0, 1},
+      {"TopluPara", &GM::Token_TopluParaAdet, "Token_TopluParaAdet", 0, 1},
+      {"Kazi", &GM::LootHakki, "LootHakki", 3, 23},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.row);
+    GM::Crystal = prices[i] + 7;
+    ASSERT_EQ(*c.count, c.before);
+    ASSERT_TRUE(game.Tap(kRows + c.row + "/BuyButton"));
+    EXPECT_EQ(*c.count, c.after);
+    EXPECT_EQ(GM::Crystal, 7);
+    EXPECT_EQ(game.save().Load<int>(c.key), c.after);
+    EXPECT_EQ(game.save().Load<int>("CRYSTAL"), 7);
+    EXPECT_FALSE(pages->KaynakYok->activeSelf());
+    if (i < 4) {
+      EXPECT_FALSE(Shown(kRows + c.row + "/BuyButton")) << "a held token is used, not bought";
+      EXPECT_TRUE(Shown(kRows + c.row + "/UseButton"));
+    }
+  }
+  // Seven crystals buy no more dig rights.
+  ASSERT_TRUE(game.Tap(kRows + "Kazi/BuyButton"));
+  EXPECT_EQ(GM::LootHakki, 23);
+  EXPECT_EQ(GM::Crystal, 7);
+  EXPECT_TRUE(pages->KaynakYok->activeSelf());
+  EXPECT_EQ(BonusesExtraPage::crystalBuys, 5);
 }
 
 }  // namespace

@@ -85,6 +85,14 @@ TEST_F(ShopPageTest, EachCrystalPurchaseAddsItsGoodsSavesThemAndTakesItsPrice) {
     EXPECT_EQ(game->save().Load<int>(c.key), before + c.more);
     EXPECT_EQ(GM::Crystal, 7);
     EXPECT_EQ(game->save().Load<int>("CRYSTAL"), 7);
+    const engine::Rect pressed =
+        page_canvas::Element(kList + c.button)->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect confetti =
+        shop->_particlepatla->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+    const float x = confetti.x + confetti.width / 2, y = confetti.y + confetti.height / 2;
+    EXPECT_TRUE(x > pressed.x && x < pressed.x + pressed.width && y > pressed.y &&
+                y < pressed.y + pressed.height)
+        << "the confetti plays under the finger, on the pressed button";
     game->Advance(1.1);
     EXPECT_FALSE(Usable(kList + c.button)) << "7 crystals buy nothing";
   }

@@ -5,7 +5,9 @@
 #include "core/ShortScaleString.h"
 #include "engine/ui/Label.h"
 #include "monetization/RewardAdsManager.h"
+#include "monetization/VipPackOffer.h"
 #include "progression/OfflineEarnings.h"
+#include "tests/support/PageQueries.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -41,9 +43,14 @@ class OfflineEarningsTest : public ::testing::Test {
     game->runtime().SetPaused(false);
     game->Advance(1.2);
   }
+  // The collect closes the panel and opens the VIP offer, which the player closes.
   void Collected() {
-    game->RunUntil([this] { return !PanelShown() && !GM::PageAcildi; }, 1, "the panel to close");
+    game->RunUntil([this] { return !PanelShown() && VipShown(); }, 1, "the VIP offer");
+    EXPECT_TRUE(GM::PageAcildi);
+    ASSERT_TRUE(game->Tap("VipOffer/Panel/CloseButton"));
+    EXPECT_FALSE(GM::PageAcildi);
   }
+  static bool VipShown() { return page_canvas::Shown("VipOffer/Panel"); }
   double SavedMoney() { return *engine::ParseDouble(game->save().Load<std::string>("Para")); }
   std::string SavedAway() { return game->save().Load<std::string>("timesavedOffline"); }
 
@@ -141,6 +148,25 @@ TEST_F(OfflineEarningsTest, TheCrystalCollectTakesTwentyCrystals) {
   EXPECT_EQ(game->save().Load<int>("CRYSTAL"), 0);
   EXPECT_EQ(SavedMoney(), GM::Para) << "saved with the crystals it cost";
   Collected();
+}
+
+TEST_F(OfflineEarningsTest, TheVipOfferFollowsACollectUnlessAdvertsAreRemoved) {
+  Launch();
+  Away(600);
+  ASSERT_TRUE(game->Tap(kWindow + "CloseButton"));
+  Collected();
+  const auto home = engine::TheWorld().FindObjectOfType<VipPackOffer>(true)->_homeBtnOffer;
+  EXPECT_TRUE(home->activeInHierarchy()) << "the offer's home button shows";
+  EXPECT_EQ(VipPackOffer::openedAfterCollect, 1);
+
+  game->save().Set("NoAds", 1);
+  Away(600);
+  ASSERT_TRUE(game->Tap(kWindow + "AdvertButton")) << "pays at once without adverts";
+  game->RunUntil([this] { return !PanelShown() && !GM::PageAcildi; }, 1, "the panel to close");
+  game->Advance(0.2);
+  EXPECT_FALSE(VipShown()) << "no offer once the bundle is owned";
+  EXPECT_FALSE(home->activeInHierarchy());
+  EXPECT_EQ(VipPackOffer::openedAfterCollect, 1);
 }
 
 TEST_F(OfflineEarningsTest, AClockSetBackPaysNothing) {

@@ -32,8 +32,10 @@
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
 #include "monetization/OneTimeOffer.h"
+#include "monetization/PiggyBank.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/ShopUi.h"
+#include "monetization/VipPackOffer.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/FishingScene.h"
 #include "operations/OperationPvp.h"
@@ -289,6 +291,10 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"promotion notice", [] {},
        [] { return engine::Find("PopupCanvas")->Find("PromotionInfo"); }},
       {"starter offer", [] {}, [] { return PageOf<OneTimeOffer>(); }},
+      {"VIP offer", [] {}, [] { return PageOf<VipPackOffer>(); }},
+      {"crystal bank",
+       [] { engine::TheWorld().FindObjectOfType<PiggyBank>(true)->OpenPiggyBank(); },
+       [] { return PageOf<PiggyBank>(); }},
       {"extra cash", [] {}, [] { return PageOf<ExtraCashSupport>(); }},
       {"missions", [] { engine::TheWorld().FindObjectOfType<GorevlerUi>(true)->GorevAc(); },
        [] { return PageOf<GorevlerUi>(); }},
