@@ -9,6 +9,7 @@
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonOdulilerlemesi.h"
+#include "progression/GuideManagerNew.h"
 #include "tests/operations/OperationRig.h"
 
 namespace {
@@ -315,6 +316,15 @@ TEST_F(RewardTrackTest, AGoldenPassTriplesEveryStepButTheZonesPartOfTheMoney) {
   Base().PayRewardTrack();
   EXPECT_EQ(GM::LootHakki, shovels + 9);
   EXPECT_EQ(save().Load<int>("LootHakki"), shovels + 9);
+}
+
+TEST_F(RewardTrackTest, ThePassPageDoesNotPopUpInTheTutorialsShowcase) {
+  Boot();
+  GuideManagerNew::OnGosterimUrunleriGosterme = true;
+  ASSERT_TRUE(game->Tap("BottomBar/OperationsButton"));
+  game->RunUntil([] { return Shown("Operations"); }, 2, "the base");
+  game->Advance(2);
+  EXPECT_FALSE(Shown("Operations/PassPage"));
 }
 
 TEST_F(RewardTrackTest, ThePassPagePopsUpOnceARunAndBuysThePassesThroughTheMarket) {
