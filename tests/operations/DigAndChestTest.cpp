@@ -56,6 +56,7 @@ class DigAndChestTest : public OperationRig {
 TEST_F(DigAndChestTest, TheFirstFourDigsFillTheSlotsInOrderTheFifthMayBeLeft) {
   Boot(Leader(5));
   Enter();
+  GuideManagerNew::butonkontrol = true;  // the tutorial's relays are live: it waits on the dig
   EXPECT_EQ(Text("Operations/Buttons/DigButton/Rights"), "5");
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE("dig " + std::to_string(n));
@@ -70,6 +71,7 @@ TEST_F(DigAndChestTest, TheFirstFourDigsFillTheSlotsInOrderTheFifthMayBeLeft) {
     EXPECT_EQ(kept->rarity, Base().bulunanRareType);
     EXPECT_FLOAT_EQ(kept->values[1], std::trunc(Base().BulunanItemData[1]));
     EXPECT_EQ(Text("Operations/Slots/Slot" + std::to_string(n) + "/Level"), "1 Level");
+    EXPECT_EQ(BalikTut::GuideicinLootTamam, n == 3) << "the tutorial's dig step: the last slot";
   }
   EXPECT_TRUE(BalikTut::DigSlotsFilled());
   EXPECT_TRUE(Usable("Operations/Buttons/BattleButton")) << "four slots open the battles";
