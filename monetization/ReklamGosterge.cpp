@@ -8,6 +8,7 @@
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/TopluParaReklami.h"
+#include "progression/GuideManagerNew.h"
 #include "services/VornikCloud.h"
 
 using GM = GameManager;
@@ -40,8 +41,7 @@ void ReklamGosterge::Show(std::size_t i) {
 }
 
 void ReklamGosterge::Update() {
-  // The tutorial's hold on the offers comes with the tutorial.
-  const bool open = !MusteriHizmetleri::Urunler.empty() &&
+  const bool open = !MusteriHizmetleri::Urunler.empty() && !GuideManagerNew::reklamlarigosterme &&
                     VornikCloud::OynadigiTumZamanSaniyesi > 4 && GM::GuideDone;
   if (!open) return;
   geneltimer += engine::Time::deltaTime();

@@ -106,6 +106,9 @@ class BalikTut : public engine::Component {
       _Birak, _lookhakkibittisubtitle, _movetostore;
   // Digs made since the process started (the headless summary reports them).
   static inline int digsMade = 0;
+  // The tutorial's dig lesson is done: an item was kept in the last slot while its relays were
+  // live.
+  static inline bool GuideicinLootTamam = false;
 
   // The shovels: the level with its table, the upgrade wait and the free shovels.
   int CapaLevel = 1;
@@ -227,6 +230,7 @@ class BalikTut : public engine::Component {
   static void ResetStatics() {
     Bulut_Toplamdatalarim = {};
     digsMade = 0;
+    GuideicinLootTamam = false;
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "operations/BalikMalzemesiKucuk.h"
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
+#include "progression/GuideManagerNew.h"
 
 using GM = GameManager;
 using engine::SaveFile;
@@ -155,6 +156,7 @@ void BalikTut::itemiEldeEt() {
   ExpAlindi(1);
   GiveMoneyCrystalExp();
   FishingBtnCheckerVoid();
+  if (GuideManagerNew::butonkontrol && bulunanitem == 3) GuideicinLootTamam = true;
   if (_yerAnim) _yerAnim->speed = 1;
   Ambience(SoundManager::_bass);
 }

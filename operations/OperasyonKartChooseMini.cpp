@@ -5,6 +5,7 @@
 #include "collection/kart.h"
 #include "operations/BalikTut.h"
 #include "operations/OperasyonCharacters.h"
+#include "progression/GuideManagerNew.h"
 
 using engine::SaveFile;
 
@@ -41,7 +42,9 @@ void OperasyonKartChooseMini::ChooseAkartforOperation() {
   auto& chosen = OperasyonCharacters::kartchoosen;
   const int s = seats->SeatNum;
   auto& seat = chosen[static_cast<std::size_t>(s)];
-  if (seat.get() != c) {
+  // The tutorial's showcase never takes a card out of its seat, and closes the page after a pick.
+  const bool showcase = GuideManagerNew::OnGosterimUrunleriGosterme;
+  if (seat.get() != c || showcase) {
     bool seatedSomewhere = false;
     for (const auto& h : chosen)
       seatedSomewhere = seatedSomewhere || h.get() == c;
@@ -77,5 +80,6 @@ void OperasyonKartChooseMini::ChooseAkartforOperation() {
     seats->RemoveKomutan(s);
   }
   if (BalikTut* base = _baliktut.get()) base->GetMyData();
+  if (showcase) seats->CloseChoosePage();
   delaytimer = 0;
 }

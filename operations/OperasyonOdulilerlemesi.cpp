@@ -8,6 +8,7 @@
 #include "core/SaveReads.h"
 #include "core/SoundManager.h"
 #include "monetization/inPurchase.h"
+#include "progression/GuideManagerNew.h"
 
 using GM = GameManager;
 using engine::SaveFile;
@@ -146,8 +147,8 @@ void OperasyonOdulilerlemesi::GosteriCek() {
 void OperasyonOdulilerlemesi::OnEnable() {
   inPurchase::getforUi = true;
   ReloadTexts();
-  // Not once the golden pass is owned.
-  if (!showpass && Pass() < 3) {
+  // Not once the golden pass is owned, nor in the tutorial's showcase.
+  if (!showpass && Pass() < 3 && !GuideManagerNew::OnGosterimUrunleriGosterme) {
     OpenClosePremiumPage();
     showpass = true;
   }

@@ -42,6 +42,7 @@
 #include "operations/PlayerDataFetcher.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "operations/PvpOdulAcilimi.h"
+#include "progression/GuideManagerNew.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
@@ -80,6 +81,7 @@ void ResetGameStatics() {
   OperasyonOdulilerlemesi::ResetStatics();
   OperasyonCharacters::ResetStatics();
   ChestKart::ResetStatics();
+  GuideManagerNew::ResetStatics();
   ChestTally::ResetStatics();
   // Live events.
   EventTimers::ResetStatics();

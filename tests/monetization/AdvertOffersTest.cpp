@@ -15,6 +15,7 @@
 #include "monetization/Reklamlar.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/TopluParaReklami.h"
+#include "progression/GuideManagerNew.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
 #include "tests/support/TestGame.h"
@@ -110,6 +111,16 @@ TEST_F(AdvertOffersTest, TheIconsComeOutOnTheirTimersOnlyWhileTheShopRuns) {
   engine::TheWorld().FindObjectOfType<PowerUpTimers>()->x2Reklamiizlendi();
   game->Advance(2.1);
   EXPECT_FALSE(IconShown("Earnings"));
+}
+
+// The tutorial holds the icons' timers while it keeps the offers back.
+TEST_F(AdvertOffersTest, TheTutorialHoldsTheIconTimers) {
+  Launch();
+  GuideManagerNew::reklamlarigosterme = true;
+  game->Advance(16);
+  EXPECT_FALSE(IconShown("Speed")) << "held past the 14 s it takes";
+  GuideManagerNew::reklamlarigosterme = false;
+  game->RunUntil([] { return IconShown("Speed"); }, 20, "the speed icon");
 }
 
 TEST_F(AdvertOffersTest, TheSpeedOfferStartsItsBoosterAndTheEarningsOfferLeavesThePanelOpen) {

@@ -9,6 +9,7 @@
 #include "operations/BalikTut.h"
 #include "operations/FishingScene.h"
 #include "operations/OperasyonOdulilerlemesi.h"
+#include "progression/GuideManagerNew.h"
 #include "tests/operations/OperationRig.h"
 
 namespace {
@@ -55,6 +56,7 @@ class DigAndChestTest : public OperationRig {
 TEST_F(DigAndChestTest, TheFirstFourDigsFillTheSlotsInOrderTheFifthMayBeLeft) {
   Boot(Leader(5));
   Enter();
+  GuideManagerNew::butonkontrol = true;  // the tutorial's relays are live: it waits on the dig
   EXPECT_EQ(Text("Operations/Buttons/DigButton/Rights"), "5");
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE("dig " + std::to_string(n));
@@ -69,6 +71,7 @@ TEST_F(DigAndChestTest, TheFirstFourDigsFillTheSlotsInOrderTheFifthMayBeLeft) {
     EXPECT_EQ(kept->rarity, Base().bulunanRareType);
     EXPECT_FLOAT_EQ(kept->values[1], std::trunc(Base().BulunanItemData[1]));
     EXPECT_EQ(Text("Operations/Slots/Slot" + std::to_string(n) + "/Level"), "1 Level");
+    EXPECT_EQ(BalikTut::GuideicinLootTamam, n == 3) << "the tutorial's dig step: the last slot";
   }
   EXPECT_TRUE(BalikTut::DigSlotsFilled());
   EXPECT_TRUE(Usable("Operations/Buttons/BattleButton")) << "four slots open the battles";
@@ -315,6 +318,15 @@ TEST_F(RewardTrackTest, AGoldenPassTriplesEveryStepButTheZonesPartOfTheMoney) {
   Base().PayRewardTrack();
   EXPECT_EQ(GM::LootHakki, shovels + 9);
   EXPECT_EQ(save().Load<int>("LootHakki"), shovels + 9);
+}
+
+TEST_F(RewardTrackTest, ThePassPageDoesNotPopUpInTheTutorialsShowcase) {
+  Boot();
+  GuideManagerNew::OnGosterimUrunleriGosterme = true;
+  ASSERT_TRUE(game->Tap("BottomBar/OperationsButton"));
+  game->RunUntil([] { return Shown("Operations"); }, 2, "the base");
+  game->Advance(2);
+  EXPECT_FALSE(Shown("Operations/PassPage"));
 }
 
 TEST_F(RewardTrackTest, ThePassPagePopsUpOnceARunAndBuysThePassesThroughTheMarket) {

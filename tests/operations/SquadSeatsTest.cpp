@@ -8,6 +8,7 @@
 #include "operations/KomutanKontrol.h"
 #include "operations/OperasyonCharacters.h"
 #include "operations/OperasyonKartChooseMini.h"
+#include "progression/GuideManagerNew.h"
 #include "tests/operations/OperationRig.h"
 
 namespace {
@@ -117,6 +118,26 @@ TEST_F(SquadSeatsTest, PickingSeatsSwapsAndEmptiesWithTheirKeysAndModels) {
   EXPECT_FALSE(Shown("Operations/Seats/Seat0/Holder"));
   ASSERT_TRUE(Tap(kChoose + "/CloseButton"));
   EXPECT_FALSE(Usable("Operations/Buttons/BattleButton")) << "the first seat is empty again";
+}
+
+// In the tutorial's showcase a pick seats a free card and closes the page, and picking the
+// seat's own card leaves it seated.
+TEST_F(SquadSeatsTest, ShowcasePicksNeverEmptyASeatAndCloseThePage) {
+  Boot([](engine::SaveStore& s) {
+    fx::OwnCard(s, 0);
+    fx::DigSlots(s, 10, 50);
+  });
+  Enter();
+  GuideManagerNew::OnGosterimUrunleriGosterme = true;
+  ASSERT_TRUE(Tap("Operations/Seats/Seat0"));
+  Pick(0);
+  EXPECT_EQ(C::kartchoosen[0].get(), Card(0));
+  EXPECT_FALSE(Shown("Operations/Choose")) << "the page closes after the pick";
+  ASSERT_TRUE(Tap("Operations/Seats/Seat0"));
+  Pick(0);
+  EXPECT_EQ(C::kartchoosen[0].get(), Card(0)) << "the seat keeps its card";
+  EXPECT_EQ(save().Load("kartOperasyonSeat0", -1), 0);
+  EXPECT_FALSE(Shown("Operations/Choose"));
 }
 
 TEST_F(SquadSeatsTest, TheSeatsLoadFromTheirKeysAndDropAKeyNamingNoCardOrACardSeatedTwice) {
