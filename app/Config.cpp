@@ -3,6 +3,8 @@
 #include <map>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/ContentReader.h"
 #include "engine/net/WebAddress.h"
 

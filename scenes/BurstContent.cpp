@@ -1,5 +1,7 @@
 #include "scenes/BurstContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/BuyukParticle.h"
 #include "scenes/PageContent.h"
 

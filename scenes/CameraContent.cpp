@@ -1,5 +1,7 @@
 #include "scenes/CameraContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Camera.h"
 
 std::optional<CameraContent> LoadCameraContent(const std::filesystem::path& dir,

@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/text/NumberText.h"
 #include "scenes/ContentReads.h"
 #include "scenes/LookContent.h"

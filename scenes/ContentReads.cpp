@@ -1,5 +1,7 @@
 #include "scenes/ContentReads.h"
 
+#include <nlohmann/json.hpp>
+
 namespace content_reads {
 
 bool ReadPoint(const engine::ContentNode& node, engine::Vec3* out) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/ContentReads.h"
 #include "scenes/LookContent.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Fishes.h"
 #include "core/OrderFormulas.h"
 #include "scenes/ContentReads.h"

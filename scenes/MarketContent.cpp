@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/PriceFormat.h"
 #include "monetization/ProductCatalogue.h"
 

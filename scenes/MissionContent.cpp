@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameManager.h"
 #include "scenes/ZoneContent.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/ContentReads.h"
 #include "scenes/LookContent.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/PageFile.h"
 #include "operations/BalikciEventAnimator.h"
 #include "operations/OperationFormulas.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "progression/PermanentUpgrades.h"
 
 std::optional<ProgressionContent> LoadProgressionContent(const std::filesystem::path& dir,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 std::optional<ShopContent> LoadShopContent(const std::filesystem::path& dir,
                                            engine::ContentErrors& errors) {
   const std::string name = "shop.json";

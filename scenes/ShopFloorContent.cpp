@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/ContentReads.h"
 #include "scenes/FloorChecks.h"
 #include "scenes/ZoneContent.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 std::optional<StaffContent> LoadStaffContent(const std::filesystem::path& dir,
                                              engine::ContentErrors& errors) {
   const std::string name = "staff.json";

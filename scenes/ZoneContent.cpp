@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/OrderFormulas.h"
 #include "scenes/ContentReads.h"
 #include "scenes/FloorChecks.h"

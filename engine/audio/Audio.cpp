@@ -1,10 +1,49 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
 
 namespace engine {
+namespace {
+
+bool SameNotes(const std::vector<SynthNote>& a, const std::vector<SynthNote>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.start == y.start && x.duration == y.duration && x.freq == y.freq &&
+           x.freqEnd == y.freqEnd && x.volume == y.volume;
+  });
+}
+
+bool SameRecipe(const SynthRecipe& a, const SynthRecipe& b) {
+  return a.length == b.length &&
+         std::equal(a.layers.begin(), a.layers.end(), b.layers.begin(), b.layers.end(),
+                    [](const auto& x, const auto& y) {
+                      return x.wave == y.wave && x.volume == y.volume && x.attack == y.attack &&
+                             x.release == y.release && SameNotes(x.notes, y.notes);
+                    });
+}
+
+// Rendering a clip is the same work on every game start: the samples of each path and recipe
+// are made once per process and shared (a clip is never changed once made).
+ClipRef MadeClip(const std::string& path, const SynthRecipe& recipe, int sampleRate) {
+  struct Made {
+    SynthRecipe recipe;
+    ClipRef clip;
+  };
+  static std::map<std::string, Made, std::less<>> made;
+  auto it = made.find(path);
+  if (it != made.end() && it->second.clip->sampleRate == sampleRate &&
+      SameRecipe(it->second.recipe, recipe))
+    return it->second.clip;
+  auto clip = std::make_shared<const AudioClip>(Synthesize(path, recipe, sampleRate));
+  made.insert_or_assign(path, Made{recipe, clip});
+  return clip;
+}
+
+}  // namespace
 
 Audio::State Audio::s_{};
 
@@ -24,8 +63,7 @@ ClipRef Audio::LoadClip(std::string_view path) {
     Log::Error("no sound clip \"" + std::string(path) + "\"");
     return nullptr;
   }
-  auto clip =
-      std::make_shared<const AudioClip>(Synthesize(std::string(path), r->second, kSampleRate));
+  auto clip = MadeClip(r->first, r->second, kSampleRate);
   s_.clips.emplace(std::string(path), clip);
   return clip;
 }

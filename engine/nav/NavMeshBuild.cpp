@@ -5,8 +5,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -55,13 +58,14 @@ std::vector<float> Footprint(const NavBox& box) {
   return out;
 }
 
-}  // namespace
+// What one build gives: the tile data of the mesh, or why there is none.
+struct MeshData {
+  std::vector<unsigned char> bytes;
+  std::string error;
+};
 
-NavMeshPtr BuildNavMesh(const NavFloor& floor, std::string* error) {
-  auto fail = [error](const char* why) {
-    if (error) *error = why;
-    return NavMeshPtr();
-  };
+MeshData MakeMeshData(const NavFloor& floor) {
+  auto fail = [](const char* why) { return MeshData{{}, why}; };
   if (floor.walkable.empty()) return fail("the floor has no walkable area");
   if (!(floor.cellSize > 0) || !(floor.agentRadius >= 0)) return fail("bad build settings");
 
@@ -181,6 +185,53 @@ NavMeshPtr BuildNavMesh(const NavFloor& floor, std::string* error) {
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) return fail("the mesh data could not be made");
+  MeshData out{std::vector<unsigned char>(data, data + size), {}};
+  dtFree(data);
+  return out;
+}
+
+// The floor as exact bit patterns, so that equal floors give equal keys.
+std::vector<std::uint32_t> FloorKey(const NavFloor& floor) {
+  std::vector<std::uint32_t> key;
+  auto add = [&key](float v) { key.push_back(std::bit_cast<std::uint32_t>(v)); };
+  add(floor.agentRadius);
+  add(floor.cellSize);
+  key.push_back(static_cast<std::uint32_t>(floor.walkable.size()));
+  for (const NavRect& r : floor.walkable) {
+    for (float v : {r.min.x, r.min.y, r.min.z, r.max.x, r.max.y, r.max.z})
+      add(v);
+  }
+  for (const NavBox& b : floor.obstacles) {
+    for (float v : {b.center.x, b.center.y, b.center.z, b.size.x, b.size.y, b.size.z, b.yaw})
+      add(v);
+  }
+  return key;
+}
+
+// Every game start builds the same few floors: each floor's mesh data is made once per process
+// and copied into a mesh of its own. The build depends on nothing but the floor.
+const MeshData& MeshDataOf(const NavFloor& floor) {
+  constexpr std::size_t kMostFloors = 64;
+  static std::map<std::vector<std::uint32_t>, MeshData> made;
+  auto key = FloorKey(floor);
+  if (auto it = made.find(key); it != made.end()) return it->second;
+  if (made.size() >= kMostFloors) made.clear();
+  return made.emplace(std::move(key), MakeMeshData(floor)).first->second;
+}
+
+}  // namespace
+
+NavMeshPtr BuildNavMesh(const NavFloor& floor, std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return NavMeshPtr();
+  };
+  const MeshData& made = MeshDataOf(floor);
+  if (made.bytes.empty()) return fail(made.error);
+  const int size = static_cast<int>(made.bytes.size());
+  auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+  if (!data) return fail("out of memory for the mesh");
+  std::copy(made.bytes.begin(), made.bytes.end(), data);
 
   NavMeshPtr mesh(dtAllocNavMesh());
   if (!mesh) {

@@ -259,19 +259,20 @@ void World::Tick(double deltaTime, std::uint64_t frame) {
   std::size_t n = framed_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = framed_[i];
-    if (!Runnable(c) || !c->awoken_ || c->started_) continue;
+    // The cheap flags first: most components of a running scene have started long ago.
+    if (!c || c->started_ || !c->awoken_ || !Runnable(c)) continue;
     c->started_ = true;
     Invoke(c, &Component::Start, "Start");
   }
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = framed_[i];
-    if (Runnable(c) && c->started_) Invoke(c, &Component::Update, "Update");
+    if (c && c->started_ && Runnable(c)) Invoke(c, &Component::Update, "Update");
   }
   scheduler_.Tick(deltaTime, frame);
   n = framed_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = framed_[i];
-    if (Runnable(c) && c->started_) Invoke(c, &Component::LateUpdate, "LateUpdate");
+    if (c && c->started_ && Runnable(c)) Invoke(c, &Component::LateUpdate, "LateUpdate");
   }
   FlushDestroyed();
 }
