@@ -179,6 +179,10 @@ class Autoplay {
   bool CloseWith(const std::string& close);
   // Drags the scroll view `scroll` until the element `id` lies wholly inside it.
   bool ScrollIntoView(const std::string& scroll, const std::string& id);
+  // The crystal bank under the station page's upgrades (AutoplayBank.cpp): its purchase view
+  // looked at once it is full, and the bank bought there when the player buys in the market;
+  // false when there was nothing to do.
+  bool BankTurn();
   // The PvP page (AutoplayPvp.cpp): a name chosen, a fight with the first nearby opponent while
   // tickets last, the win wheel spun; false when there was nothing to do.
   bool PvpTurn();
@@ -207,6 +211,7 @@ class Autoplay {
   // The crystals held when a token was last bought on the bonus page.
   int tokensTriedWith_ = -1;
   bool starterTried_ = false;
+  bool bankLooked_ = false;
   bool marketPurchases_ = false;
   int adverts_ = 0;
   // The squad of the last lost battle, and when it was lost (in frames left to play).

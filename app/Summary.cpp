@@ -19,6 +19,7 @@
 #include "core/ShopFloorFormulas.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "monetization/BankaUi.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
@@ -111,5 +112,7 @@ std::string GameStateSummary() {
   // PvP: the reputation held, and the PvP fights won in this run.
   j["reputation"] = GameManager::Reputation();
   j["pvpWins"] = OperationPvp::pvpWins;
+  // Crystal bank purchase views opened from the station page in this run.
+  j["bankPanelOpens"] = BankaUi::opened;
   return j.dump();
 }

@@ -409,6 +409,10 @@ void ShopUi::TextAyarla() {
   Label("_kristalpromotext", lang._Getdouble());
   const std::string plus100 = vip_rewards::IncomeBonus(lang);
   Label("_vipbonus1", plus100);
+  Label("_vippakettitle2", lang._vippakettitle());
+  Label("_noadssubtitle2", lang._noadssubtitle());
+  Label("_vipbonus1_2", plus100);
+  Label("_vipbonus2_2", lang._vipbonus2());
   Label("_gelirartis_1subtitle", plus100);
   Label("_gelirartis_2subtitle", "<color=#51FF93>+150%</color> " + lang.gelirartisi());
   Label("_topluBundleTitle", lang.toplubundletitle());

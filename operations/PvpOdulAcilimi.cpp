@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "core/SoundManager.h"
+#include "engine/ui/DrawnCopy.h"
 #include "engine/ui/RectTransform.h"
 #include "monetization/RewardAdsManager.h"
 
@@ -108,6 +109,8 @@ void PvpOdulAcilimi::OnEnable() {
     if (_get2x)
       _get2x->text = (GM::ReklamKuponu <= 0 ? "<sprite=2>2X " : "<sprite=7>2X ") + lang.eldeet();
   }
+  if (shown_) engine::Destroy(shown_.get());
+  shown_ = nullptr;
   if (_OdulGoster) _OdulGoster->SetActive(false);
   ready = false;
   StartCoroutine(onEnables());
@@ -217,13 +220,17 @@ engine::Routine PvpOdulAcilimi::OdulGoster() {
   co_await engine::WaitSeconds(1);
   SoundManager::Sfx(SoundManager::_clap);
   engine::Object* prize = selectedPrize.get();
-  if (prize && _OdulGosterIcon && prize->childCount() > 0) {
-    if (auto* icon = prize->GetChild(0)->GetComponent<engine::Image>())
-      _OdulGosterIcon->sprite = icon->sprite;
-  }
-  if (prize && _OdulGosterText && prize->childCount() > 1) {
-    if (auto* label = prize->GetChild(1)->GetComponent<engine::Label>())
-      _OdulGosterText->text = label->text;
+  if (prize && _OdulGoster) {
+    // The whole cell is copied: its icon and its amount are what the reel showed of the prize.
+    engine::Object* copy = engine::CopyDrawn(*prize, _OdulGoster.get());
+    if (auto* rt = copy->GetComponent<engine::RectTransform>()) {
+      rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+      rt->anchoredPosition = {};
+    }
+    copy->transform().set_localPosition({});
+    copy->transform().set_localRotation(engine::Quat::Identity());
+    copy->transform().set_localScale({1, 1, 1});
+    shown_ = copy;
   }
   if (_OdulGoster) _OdulGoster->SetActive(true);
 }

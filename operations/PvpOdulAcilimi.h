@@ -34,9 +34,8 @@ class PvpOdulAcilimi : public engine::Component {
   // [0]: how fast the reel slows down.
   std::vector<float> speeds{500};
   engine::Handle<engine::Object> selectedPrize;
+  // The prize view, which shows a copy of the prize's cell in its middle.
   engine::Handle<engine::Object> _handanim, _OdulGoster;
-  engine::Handle<engine::Image> _OdulGosterIcon;
-  engine::Handle<engine::Label> _OdulGosterText;
   // The card numbers of the prizes "char1" to "char9".
   std::array<int, 9> _odulKarts{};
   engine::Handle<RewardAdsManager> _ads;
@@ -63,4 +62,6 @@ class PvpOdulAcilimi : public engine::Component {
   // The "char" cells show their cards' icons.
   void ShowPrizeCards();
   bool paid_ = false;
+  // The copy of the prize the prize view shows.
+  engine::Handle<engine::Object> shown_;
 };

@@ -22,6 +22,7 @@
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "monetization/BankaUi.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -111,4 +112,5 @@ void ResetGameStatics() {
   PlayerDataFetcher::ResetStatics();
   OperationPvp::ResetStatics();
   PvpOdulAcilimi::ResetStatics();
+  BankaUi::ResetStatics();
 }

@@ -202,8 +202,6 @@ void Wheel(PageBinder& b, const PageTargets& t, W* wheel) {
   b.Bind(w + "/Viewport/Reel", Field(wheel, &W::movingPrize));
   b.Bind(w + "/Hint", Field(wheel, &W::_handanim));
   b.Bind(w + "/Prize", Field(wheel, &W::_OdulGoster));
-  b.Bind(w + "/Prize/Icon", Field(wheel, &W::_OdulGosterIcon));
-  b.Bind(w + "/Prize/Text", Field(wheel, &W::_OdulGosterText));
   b.Bind(w + "/Prize/GetButton", Field(wheel, &W::_getbtn));
   b.Bind(w + "/Prize/GetButton/Text", Field(wheel, &W::_get));
   b.Bind(w + "/Prize/Get2xButton/Text", Field(wheel, &W::_get2x));

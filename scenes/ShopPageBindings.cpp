@@ -35,6 +35,10 @@ std::vector<std::pair<std::string, std::string>> LabelPlaces() {
       {"_onetime", At("Offers", "Rows/Vip/OneTime")},
       {"_vipfiyat", At("Offers", "Rows/Vip/Button/Text")},
       {"_vipfiyat_2", At("Offers", "Rows/Vip/Button/Price")},
+      {"_vippakettitle2", At("Offers", "Rows/Vip2/Title")},
+      {"_noadssubtitle2", At("Offers", "Rows/Vip2/Subtitle")},
+      {"_vipbonus1_2", At("Offers", "Rows/Vip2/Bonus1")},
+      {"_vipbonus2_2", At("Offers", "Rows/Vip2/Bonus2")},
       {"_starterpackTitle", At("Offers", "Rows/Starter/Title")},
       {"_starterpackFiyat", At("Offers", "Rows/Starter/Button/Price")},
       {"_topluBundleTitle", At("Offers", "Rows/Bundle/Title")},
@@ -116,6 +120,7 @@ std::vector<std::pair<std::string, std::string>> MarketPlaces() {
   std::vector<std::pair<std::string, std::string>> p = {
       {"BuyTopluBundle", At("Offers", "Rows/Bundle/Button")},
       {"BuyVip", At("Offers", "Rows/Vip/Button")},
+      {"BuyVip", At("Offers", "Rows/Vip2/Button")},
       {"BuyCevrimdisiPaket", At("Offline", "Rows/Pack/Button")},
       {"BuyStarterPack", At("Offers", "Rows/Starter/Button")},
       {"BuyGelir_1Pack", At("IncomeManagers", "Rows/Manager1/Button")},

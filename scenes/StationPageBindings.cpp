@@ -9,6 +9,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/RewardAdsManager.h"
+#include "scenes/StationBankBindings.h"
 
 namespace station_pages {
 
@@ -86,6 +87,8 @@ void EklentiUpgPage(PageBinder& b, const PageTargets& t) {
   b.Bind("Build/BuildButton/Price", Field(u, &UpgradeUi::_buyfiyat));
   b.Bind("Build/BuildButton/Particles", Field(u, &UpgradeUi::_buyparticle));
   b.OnClick("Build/BuildButton", [u] { u->SatinAl(); });
+
+  BankPanel(b);
 }
 
 void SpawnTemplates(PageBinder& b) {

@@ -196,6 +196,21 @@ TEST_F(ShopPageTest, TheLumpSumIsWorkedOutAsThePageOpensAndPaidAtOnce) {
   EXPECT_EQ(GM::Crystal, 1000 - shop->topluparafiyat);
 }
 
+// The offers end with a second card of the VIP bundle, which sells the same bundle.
+TEST_F(ShopPageTest, TheSecondVipCardPresentsTheBundleAndBuysIt) {
+  Launch();
+  Open();
+  const Lang& lang = Lang::Get();
+  const std::string card = kList + "Offers/Rows/Vip2/";
+  EXPECT_EQ(Text(card + "Title"), lang._vippakettitle());
+  EXPECT_EQ(Text(card + "Subtitle"), lang._noadssubtitle());
+  EXPECT_EQ(Text(card + "Bonus1"), Text(kList + "Offers/Rows/Vip/Bonus1"));
+  EXPECT_EQ(Text(card + "Bonus2"), lang._vipbonus2());
+  ASSERT_TRUE(game->Tap(card + "Button"));
+  ASSERT_EQ(game->market().purchases.size(), 1u);
+  EXPECT_EQ(game->market().purchases[0], inPurchase::ViPPACK);
+}
+
 TEST_F(ShopPageTest, MarketButtonsStartTheirPurchaseShowTheirPricesAndOwnedOnesDoNothing) {
   Launch([](engine::SaveStore& s) { s.Set("NoAds", 1); });
   Open();
@@ -208,6 +223,7 @@ TEST_F(ShopPageTest, MarketButtonsStartTheirPurchaseShowTheirPricesAndOwnedOnesD
   EXPECT_EQ(Text(kList + "Crystals/Promo/Pack1/Button/Price"), inPurchase::_crystalfiyat1);
 
   ASSERT_TRUE(game->Tap(kList + "Offers/Rows/Vip/Button"));
+  ASSERT_TRUE(game->Tap(kList + "Offers/Rows/Vip2/Button"));
   EXPECT_TRUE(game->market().purchases.empty()) << "the VIP bundle is owned";
   EXPECT_FALSE(Shown("Shop/Panel/Loading"));
   ASSERT_TRUE(game->Tap(kList + "Offers/Rows/Starter/Button"));

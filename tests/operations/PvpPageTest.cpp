@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ScreenKeyboard.h"
 #include "engine/render/Shape.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "monetization/ShopUi.h"
 #include "monetization/inPurchase.h"
@@ -312,8 +314,28 @@ TEST_F(PvpPageTest, TheWheelSpinsOnceAndPaysItsPrizeOnceOrTwice) {
   ASSERT_TRUE(Shown("Pvp/Wheel/Window/Prize"));
   const std::string prize = Wheel().selectedPrize->name();
   EXPECT_FALSE(prize.empty());
+  // The prize view holds a copy of the prize's cell in its middle, drawn as the reel drew it,
+  // and the copy takes no taps from the buttons.
+  const std::string cell = "Pvp/Wheel/Window/Viewport/Reel/" + prize;
+  const std::string copy = "Pvp/Wheel/Window/Prize/" + prize;
+  ASSERT_TRUE(Shown(copy));
+  EXPECT_EQ(Text(copy + "/Text"), Text(cell + "/Text"));
+  const auto sprite = [](const std::string& id) {
+    return page_canvas::Element(id)->GetComponent<engine::Image>()->sprite;
+  };
+  EXPECT_EQ(sprite(copy + "/Icon"), sprite(cell + "/Icon"));
+  const auto centre = [](const std::string& id) {
+    return page_canvas::Element(id)->GetComponent<engine::RectTransform>()->rect().center();
+  };
+  EXPECT_NEAR(centre(copy).x, centre("Pvp/Wheel/Window/Prize").x, 0.5f);
+  EXPECT_NEAR(centre(copy).y, centre("Pvp/Wheel/Window/Prize").y, 0.5f);
+  EXPECT_EQ(page_canvas::Element(copy)->GetComponent<engine::Button>(), nullptr);
   ASSERT_TRUE(Tap("Pvp/Wheel/Window/Prize/GetButton"));
   EXPECT_FALSE(Shown("Pvp/Wheel"));
+  // The next showing starts without the last prize.
+  Battle()._pvpOdulu->SetActive(true);
+  game->Advance(0.1);
+  EXPECT_EQ(Wheel()._OdulGoster->childCount(), 2) << "its two buttons";
 }
 
 TEST_F(PvpPageTest, WithoutAdvertsTheWheelPaysDoubleThroughItsSecondButtonOnly) {

@@ -28,6 +28,7 @@
 #include "engine/ui/Label.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "monetization/BankaUi.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -223,6 +224,15 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
   const std::vector<Visit> visits = {
       {"menu", [&] { pages->PageAc_Menu(); }, [&] { return pages->Menu.get(); }},
       {"station", [&] { EXPECT_TRUE(game->TapWorld(*Zone()->Find("Eklentiler")->GetChild(0))); },
+       [&] { return pages->EklentiUpgPage.get(); }},
+      // The station page's crystal bank with a large bank, its purchase view open.
+      {"station bank",
+       [&] {
+         GameManager::BankadaBirikenCrystal = 99999;
+         EXPECT_TRUE(game->TapWorld(*Zone()->Find("Eklentiler")->GetChild(0)));
+         game->Advance(0.5);
+         engine::TheWorld().FindObjectOfType<BankaUi>(true)->Open();
+       },
        [&] { return pages->EklentiUpgPage.get(); }},
       {"staff", [&] { EXPECT_TRUE(game->TapWorld(*CalisanManager::Kasalar)); },
        [] { return engine::TheWorld().Find("CalisanlarKasiyerler"); }},
