@@ -28,6 +28,8 @@
 #include "engine/ui/Label.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -282,6 +284,16 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          engine::TheWorld().FindObjectOfType<ChallangeEventManager>(true)->OpenitEventten(nullptr);
        },
        [] { return PageOf<ChallangeEventManager>(); }},
+      {"ladder event",
+       [] {
+         engine::TheWorld().FindObjectOfType<MerdivenEventManager>(true)->OpenitEventten(nullptr);
+       },
+       [] { return PageOf<MerdivenEventManager>(); }},
+      {"police event",
+       [] {
+         engine::TheWorld().FindObjectOfType<PoliceEventManager>(true)->OpenitEventten(nullptr);
+       },
+       [] { return PageOf<PoliceEventManager>(); }},
       // The PvP page with a row of every kind and its detail view, the name page, both notices
       // and the win wheel.
       {"pvp", [] { OpenPvpWithLongestTexts(); },
