@@ -44,11 +44,13 @@ bool Reachable(engine::World& world, const char* id);
 // collects it once every unit is in; whenever its crystals buy a step of the office furniture,
 // it buys the cheapest one on the office page; and while the conquest or radar event is live it
 // opens its page from the head-up display to claim the stages, task tiers and ladder steps it
-// can. Whenever the shooting range is ready it plays a round. Once its first station stands it
-// collects the zone's mini-quest when its banner offers it, the missions the board shows
-// complete and their big reward, and the daily and online gifts that are due.
-// When PvP is on and the player records are online, it chooses a PvP name once and, with a
-// ticket, fights the first nearby opponent and spins the win wheel after a win.
+// can; while the ladder or police event is live it takes their coins in the shop, spends the
+// material on the event's page and collects the free rows it unlocked. Whenever the shooting range
+// is ready it plays a round. Once its first station stands it collects the zone's mini-quest when
+// its banner offers it, the missions the board shows complete and their big reward, and the daily
+// and online gifts that are due. When PvP is on and the player records are online, it chooses a PvP
+// name once and, with a ticket, fights the first nearby opponent and spins the win wheel after a
+// win.
 class Autoplay {
  public:
   struct Purchase {
@@ -172,6 +174,12 @@ class Autoplay {
   bool EventsTurn();
   bool ConquestTurn();
   bool RadarTurn();
+  // The ladder and police events (AutoplayCoinEvents.cpp): takes their coins in the shop, spends
+  // the material on their pages and collects the free rows unlocked; false when there was nothing
+  // to do.
+  bool CoinEventsTurn();
+  bool CoinsTurn();
+  bool CoinPageTurn(bool ladder);
   // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
   // missed tap when it did not land) otherwise.
   bool TapAndWait(const std::string& id, const std::string& shows);

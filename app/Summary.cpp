@@ -20,6 +20,8 @@
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
 #include "monetization/BankaUi.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
@@ -109,6 +111,9 @@ std::string GameStateSummary() {
   // The live events: the conquest stages claimed and the radar ladder's step, as saved.
   j["conquestStage"] = ConquestEvent::TamamlananConquest;
   j["radarStep"] = ChallangeEventManager::Event_ListOdulKacta;
+  // The ladder's and the police's last row collected, as saved.
+  j["ladderRow"] = MerdivenEventManager::OdulKacaKadarToplandi;
+  j["policeRow"] = PoliceEventManager::OdulKacaKadarToplandi;
   // PvP: the reputation held, and the PvP fights won in this run.
   j["reputation"] = GameManager::Reputation();
   j["pvpWins"] = OperationPvp::pvpWins;

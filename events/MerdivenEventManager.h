@@ -1,7 +1,10 @@
 #pragma once
 
-// The ladder event's progress, loaded at start-up and carried over by the age move.
-class MerdivenEventManager {
+#include "events/CoinEventPage.h"
+
+// The ladder event: its progress (loaded at start-up, reset when the schedule's end date
+// changes) and its page.
+class MerdivenEventManager : public CoinEventPage {
  public:
   static inline int MerdivenMateryali = 0;
   static inline int MerdivenSeviyesi = 0;
@@ -13,6 +16,10 @@ class MerdivenEventManager {
   static inline bool SatinAlim2Tamamlandi = false;
   static inline bool SatinAlim3Tamamlandi = false;
   static inline bool SatinAlim4Tamamlandi = false;
+
+  static const CoinEvent& Event();
+
+  MerdivenEventManager() : CoinEventPage(Event()) {}
 
   static void ResetStatics() {
     MerdivenMateryali = MerdivenSeviyesi = upgsayisi = OdulKacaKadarToplandi = 0;

@@ -1,7 +1,12 @@
 #pragma once
 
-// The police event's progress, twin of the ladder event's.
-class PoliceEventManager {
+#include <array>
+
+#include "events/CoinEventPage.h"
+
+// The police event, twin of the ladder event: its progress and its page, whose rows may also
+// hand out copies of eight cards.
+class PoliceEventManager : public CoinEventPage {
  public:
   static inline int PoliceMateryali = 0;
   static inline int PoliceSeviyesi = 0;
@@ -13,6 +18,13 @@ class PoliceEventManager {
   static inline bool SatinAlim2Tamamlandi = false;
   static inline bool SatinAlim3Tamamlandi = false;
   static inline bool SatinAlim4Tamamlandi = false;
+
+  // The numbers of the cards of the card rewards 1 to 8.
+  std::array<int, 8> _kartlar{};
+
+  static const CoinEvent& Event();
+
+  PoliceEventManager() : CoinEventPage(Event()) {}
 
   static void ResetStatics() {
     PoliceMateryali = PoliceSeviyesi = upgsayisi = OdulKacaKadarToplandi = 0;

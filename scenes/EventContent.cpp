@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Icons.h"
+#include "events/MerdivenEventOdul.h"
+#include "events/PoliceEventOdul.h"
 #include "scenes/CardContent.h"
 
 namespace {
@@ -83,6 +86,62 @@ void ReadRadar(engine::ContentNode node, EventContent::Radar& out) {
   node.Finish();
 }
 
+constexpr std::size_t kMostRows = 100;
+constexpr int kMostAmount = 100000;
+constexpr std::size_t kPoliceCards = 8;
+
+template <std::size_t N>
+int Kind(engine::ContentNode& node, const std::array<std::string_view, N>& kinds) {
+  const std::string name = node.String("kind");
+  for (std::size_t i = 0; i < N; ++i)
+    if (kinds[i] == name) return static_cast<int>(i);
+  node.Error("kind", "'" + name + "' is no reward kind of this event");
+  return static_cast<int>(N) - 1;
+}
+
+// `kinds` in value order, the last one the kind that grants nothing.
+template <std::size_t N>
+void ReadCoin(engine::ContentNode node, const std::array<std::string_view, N>& kinds, bool police,
+              EventContent::Coin& out) {
+  out.icons = node.StringArray("icons");
+  node.Check(out.icons.size() == N, "icons",
+             "must name one image per reward kind (" + std::to_string(N) + ")");
+  for (const std::string& icon : out.icons)
+    node.Check(engine::Icons::IsBuiltIn(icon), "icons", "'" + icon + "' is no icon of the game");
+  const std::vector<std::string> cards = node.StringArray("cards");
+  node.Check(cards.size() == out.cards.size(), "cards", "must name the 2 special cards");
+  for (std::size_t i = 0; i < cards.size() && i < out.cards.size(); ++i)
+    out.cards[i] = cards[i];
+  if (police) {
+    out.kartlar = node.StringArray("kartlar");
+    node.Check(out.kartlar.size() == kPoliceCards, "kartlar", "must name the 8 cards");
+  }
+  std::array<int, 4> paidRows{};
+  for (engine::ContentNode r : node.Array("rows")) {
+    EventContent::CoinRow row;
+    row.kinds.fill(static_cast<int>(N) - 1);
+    row.parali = r.Int("paid");
+    r.Check(row.parali >= 0 && row.parali <= 4, "paid", "must be 0 (free) or 1 to 4");
+    if (row.parali >= 1 && row.parali <= 4) paidRows[static_cast<std::size_t>(row.parali - 1)]++;
+    const std::vector<engine::ContentNode> rewards = r.Array("rewards");
+    r.Check(!rewards.empty() && rewards.size() <= 3, "rewards", "must list 1 to 3 rewards");
+    for (std::size_t i = 0; i < rewards.size() && i < 3; ++i) {
+      engine::ContentNode reward = rewards[i];
+      row.kinds[i] = Kind(reward, kinds);
+      row.amounts[i] = Positive(reward, "amount", kMostAmount);
+      reward.Finish();
+    }
+    r.Finish();
+    out.rows.push_back(row);
+  }
+  node.Check(!out.rows.empty() && out.rows.size() <= kMostRows, "rows",
+             "must list 1 to " + std::to_string(kMostRows) + " rows");
+  for (std::size_t k = 0; k < paidRows.size(); ++k)
+    node.Check(paidRows[k] == 1, "rows",
+               "paid row " + std::to_string(k + 1) + " must be used by exactly one row");
+  node.Finish();
+}
+
 }  // namespace
 
 std::optional<EventContent> LoadEventContent(const std::filesystem::path& dir,
@@ -95,6 +154,8 @@ std::optional<EventContent> LoadEventContent(const std::filesystem::path& dir,
   EventContent out;
   ReadConquest(root.Child("conquest"), out.conquest);
   ReadRadar(root.Child("radar"), out.radar);
+  ReadCoin(root.Child("ladder"), MerdivenEventOdul::kKinds, false, out.ladder);
+  ReadCoin(root.Child("police"), PoliceEventOdul::kKinds, true, out.police);
   root.Finish();
   if (errors.lines().size() != before) return std::nullopt;
   return out;
@@ -122,4 +183,15 @@ void CheckEvents(EventContent& events, const CardContent& cards, engine::Content
   for (std::size_t i = 0; i < events.radar.cards.size(); ++i)
     events.radar.cardNumbers[i] = CardNamed(
         cards, events.radar.cards[i], "radar.cards[" + std::to_string(i) + "]", false, errors);
+  for (auto [coin, name] :
+       {std::pair{&events.ladder, "ladder"}, std::pair{&events.police, "police"}}) {
+    const std::string at = name;
+    for (std::size_t i = 0; i < coin->cards.size(); ++i)
+      coin->cardNumbers[i] =
+          CardNamed(cards, coin->cards[i], at + ".cards[" + std::to_string(i) + "]", false, errors);
+    coin->kartNumbers.clear();
+    for (std::size_t i = 0; i < coin->kartlar.size(); ++i)
+      coin->kartNumbers.push_back(CardNamed(
+          cards, coin->kartlar[i], at + ".kartlar[" + std::to_string(i) + "]", false, errors));
+  }
 }

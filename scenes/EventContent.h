@@ -18,8 +18,13 @@ struct CardContent;
 //                                "equipment2", "crystal", "mcoin", "dig", "badge"},
 //                 "card": the exclusive card's name},
 //    "radar": {"tasks": [11 x {"kind": the counter's name, "tiers": [{"goal", "points"}]}],
-//              "stepPrices": [9 point prices], "cards": [3 card names: steps 2, 6 and the pack]}}
-// The card names are resolved against cards.json by CheckEvents.
+//              "stepPrices": [9 point prices], "cards": [3 card names: steps 2, 6 and the pack]},
+//    "ladder" and "police": {"icons": [one image per reward kind, in kind order],
+//              "cards": [the 2 special cards], police only "kartlar": [the 8 cards of its card
+//              rewards], "rows": [{"paid": 0 free or 1 to 4, "rewards": [1 to 3 x {"kind",
+//              "amount"}]}]}}
+// Each paid number 1 to 4 is used by exactly one row. The card names are resolved against
+// cards.json by CheckEvents.
 struct EventContent {
   struct Conquest {
     // x = total wins the stage needs, y = medals it pays.
@@ -34,6 +39,20 @@ struct EventContent {
     std::array<std::string, 3> cards{};
     std::array<int, 3> cardNumbers{};
   } radar;
+  // The reward list of the ladder or the police event.
+  struct CoinRow {
+    int parali = 0;
+    std::array<int, 3> kinds{};
+    std::array<int, 3> amounts{};
+  };
+  struct Coin {
+    std::vector<std::string> icons;
+    std::vector<CoinRow> rows;
+    std::array<std::string, 2> cards{};
+    std::array<int, 2> cardNumbers{};
+    std::vector<std::string> kartlar;
+    std::vector<int> kartNumbers;
+  } ladder, police;
 };
 
 std::optional<EventContent> LoadEventContent(const std::filesystem::path& contentDir,

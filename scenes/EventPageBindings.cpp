@@ -10,6 +10,8 @@
 #include "events/ConquestEvent.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
 
 namespace event_pages {
 
@@ -106,6 +108,10 @@ void EventButtonsCanvas(PageBinder& b, const PageTargets& t) {
   ChallangeEventManager* radar = t.radar;
   b.OnClick("EventButtons/ConquestButton", [conquest] { conquest->Openit(); });
   b.OnClick("EventButtons/RadarButton", [radar] { radar->Openit(); });
+  MerdivenEventManager* ladder = t.ladder;
+  PoliceEventManager* police = t.police;
+  b.OnClick("EventButtons/LadderButton", [ladder] { ladder->Openit(); });
+  b.OnClick("EventButtons/PoliceButton", [police] { police->Openit(); });
 }
 
 void EventPlaceholder(PageBinder& b, const PageTargets& t) {

@@ -17,6 +17,9 @@ void EventButtonsCanvas(PageBinder& b, const PageTargets& t);
 // The conquest page (ConquestPageBinding.cpp) and the radar page (RadarPageBinding.cpp).
 void ConquestEventPage(PageBinder& b, const PageTargets& t);
 void RadarEventPage(PageBinder& b, const PageTargets& t);
+// The ladder and police pages (CoinEventPageBinding.cpp).
+void LadderEventPage(PageBinder& b, const PageTargets& t);
+void PoliceEventPage(PageBinder& b, const PageTargets& t);
 // A single event's page before its event is built: an empty page with a close button.
 void EventPlaceholder(PageBinder& b, const PageTargets& t);
 

@@ -19,6 +19,8 @@
 #include "events/ConquestEvent.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -187,6 +189,8 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.conquest = built.at("ConquestEventPage")->AddComponent<ConquestEvent>();
   t.radar = built.at("RadarEventPage")->AddComponent<ChallangeEventManager>();
   t.liveEvents = &content.events;
+  t.ladder = built.at("LadderEventPage")->AddComponent<MerdivenEventManager>();
+  t.police = built.at("PoliceEventPage")->AddComponent<PoliceEventManager>();
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

@@ -1,6 +1,7 @@
 #include "scenes/LookContent.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -420,6 +421,20 @@ AdvertLooks ReadAdverts(ContentNode node) {
   return a;
 }
 
+EventCoinLooks ReadEventCoins(ContentNode node) {
+  EventCoinLooks c;
+  for (auto [key, at, look] : {std::tuple{"ladder", &c.ladderAt, &c.ladder},
+                               std::tuple{"police", &c.policeAt, &c.police}}) {
+    ContentNode coin = node.Child(key);
+    *at = content_reads::ReadPoints(coin, "at");
+    coin.Check(!at->empty(), "at", "must list at least one position");
+    *look = ReadLook(coin, "look", Owner::Plain);
+    coin.Finish();
+  }
+  node.Finish();
+  return c;
+}
+
 // `n` positions under `key`.
 std::vector<Vec3> ReadPlaces(ContentNode& node, std::string_view key, std::size_t n) {
   std::vector<Vec3> places = content_reads::ReadPoints(node, key);
@@ -612,6 +627,8 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
   shapes(ad.bus, "adverts.bus.look");
   shapes(ad.walker, "adverts.walker.look");
   shapes(ad.walkerCrystal, "adverts.walker.crystal");
+  shapes(looks.eventCoins.ladder, "eventCoins.ladder.look");
+  shapes(looks.eventCoins.police, "eventCoins.police.look");
   const OperationLooks& op = looks.operations;
   for (const auto& [key, look] : {std::pair<const char*, const Look*>{"ground", &op.ground},
                                   {"stripe", &op.stripe},
@@ -694,6 +711,7 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
   out.operations = ReadOperations(root.Child("operations"));
   out.orders = ReadOrders(root.Child("orders"));
   out.office = ReadOffice(root.Child("office"));
+  out.eventCoins = ReadEventCoins(root.Child("eventCoins"));
   root.Finish();
   CheckIcons(out, name, errors);
   if (errors.lines().size() != before) return std::nullopt;

@@ -192,6 +192,12 @@ struct AdvertLooks {
   Look walkerCrystal;
 };
 
+// The coins of the ladder and police events: where each stands in the shop, and its look.
+struct EventCoinLooks {
+  std::vector<engine::Vec3> ladderAt, policeAt;
+  Look ladder, police;
+};
+
 // What a unit of a battle shows besides its model: the marker under it (tinted by its side), the
 // star over a stunned unit, the flashes of a hit, a heal, a combo, a regeneration and a shot, and
 // the panel over its head with its health bar (filled by its side's colour), its health and the
@@ -300,6 +306,7 @@ struct LookContent {
   OperationLooks operations;
   OrderLooks orders;
   OfficeLooks office;
+  EventCoinLooks eventCoins;
 
   // A built-in icon or one of `icons`.
   bool HasIcon(const std::string& name) const {

@@ -66,4 +66,5 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
   cameraObject->AddComponent<foto2>()->targetCamera = view;
 #endif
   BuildAdvertOffers(w, content.looks.adverts, registry);
+  BuildEventCoins(w, content.looks.eventCoins);
 }

@@ -9,6 +9,8 @@
 
 class BonusesExtraPage;
 class ChallangeEventManager;
+class MerdivenEventManager;
+class PoliceEventManager;
 class ConquestEvent;
 struct EventContent;
 class CanvasJobs;
@@ -127,6 +129,9 @@ struct PageTargets {
   ConquestEvent* conquest = nullptr;
   ChallangeEventManager* radar = nullptr;
   const EventContent* liveEvents = nullptr;
+  // The ladder and police pages.
+  MerdivenEventManager* ladder = nullptr;
+  PoliceEventManager* police = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

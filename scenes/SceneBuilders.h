@@ -15,6 +15,7 @@ class GameManager;
 class MusteriHizmetleri;
 class OpenPageButton;
 struct AdvertLooks;
+struct EventCoinLooks;
 struct OfficeContent;
 
 namespace engine {
@@ -108,5 +109,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
 // The advert offers standing in the world (the cash box, the advert bus and its stop, the
 // crystal walker with its spot in each age), linked to the offers panel and icons of the pages.
 void BuildAdvertOffers(engine::World& w, const AdvertLooks& looks, MusteriHizmetleri* registry);
+// The ladder's and the police's coins in the shop with their spawners.
+void BuildEventCoins(engine::World& w, const EventCoinLooks& looks);
 
 }  // namespace scene_parts

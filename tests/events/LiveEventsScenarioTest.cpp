@@ -7,6 +7,8 @@
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
 #include "events/EventTimers.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
 #include "services/VornikCloud.h"
 #include "tests/events/ScheduleHost.h"
 #include "tests/operations/OperationRig.h"
@@ -24,14 +26,15 @@ namespace fx = operation_fixture;
 // with a squad strong enough to win a battle.
 class LiveEventsScenarioTest : public OperationRig {
  protected:
-  void BootLive() {
+  void BootLive(const std::function<void(engine::SaveStore&)>& more = {}) {
     Boot(
-        [](engine::SaveStore& s) {
+        [more](engine::SaveStore& s) {
           for (int c = 0; c < 4; ++c) {
             fx::OwnCard(s, c);
             fx::Seat(s, c, c);
           }
           fx::DigSlots(s, 20, 100);
+          if (more) more(s);
         },
         host.Setup());
     EventTimers* timers = engine::TheWorld().FindObjectOfType<EventTimers>();
@@ -84,6 +87,51 @@ TEST_F(LiveEventsScenarioTest, BothEventsLiveCountABattleWinAndAStationLevel) {
   ASSERT_TRUE(Tap("ConquestEventPage/Panel/Map/Stage0/ClaimButton"));
   EXPECT_EQ(ConquestEvent::ConquestMedal, static_cast<int>(stage.y));
   EXPECT_EQ(ConquestEvent::TamamlananConquest, 1);
+}
+
+// The ladder and police events live: their head-up buttons and the events page open their pages,
+// a ladder coin comes out in the shop and a tap takes it, and its material climbs to row 1.
+TEST_F(LiveEventsScenarioTest, LadderAndPoliceLiveTheirCoinClimbsARow) {
+  BootLive([](engine::SaveStore& s) {
+    // The ladder's run is under way: the fetch keeps its material.
+    s.Set("merdiveneventtimesaved", ScheduleLines().lines[5]);
+    s.Set("MerdivenMateryali", 2);
+  });
+  ASSERT_TRUE(GM::MerdivenEventAktif);
+  ASSERT_TRUE(GM::PoliceEventAktif);
+
+  ASSERT_TRUE(Tap("EventButtons/PoliceButton"));
+  ASSERT_TRUE(Shown("PoliceEventPage"));
+  EXPECT_EQ(Text("PoliceEventPage/Panel/Countdown"), EventTimers::PolisKalanZaman);
+  ASSERT_TRUE(Tap("PoliceEventPage/CloseButton"));
+  game->Advance(0.3);
+  ASSERT_TRUE(Tap("MiniButtons/EventsButton"));
+  ASSERT_TRUE(Tap("EventsPage/Panel/Entries/Ladder"));
+  ASSERT_TRUE(Shown("LadderEventPage"));
+  ASSERT_TRUE(Tap("LadderEventPage/CloseButton"));
+  game->Advance(0.3);
+
+  engine::Object* pool = engine::TheWorld().Find("EventCoinlerPool");
+  ASSERT_NE(pool, nullptr);
+  engine::Object* coin = nullptr;
+  ASSERT_TRUE(game->RunUntil(
+      [&] {
+        for (int i = 0; i < pool->childCount() && !coin; ++i)
+          if (pool->GetChild(i)->activeSelf()) coin = pool->GetChild(i);
+        return coin != nullptr;
+      },
+      30, "a ladder coin in the shop"));
+  ASSERT_TRUE(game->TapWorld(*coin));
+  EXPECT_EQ(MerdivenEventManager::MerdivenMateryali, 10);
+  game->Advance(0.3);
+
+  ASSERT_TRUE(Tap("EventButtons/LadderButton"));
+  for (int i = 0; i < 10; ++i)
+    ASSERT_TRUE(Tap("LadderEventPage/Panel/SpendButton"));
+  EXPECT_EQ(MerdivenEventManager::MerdivenSeviyesi, 1);
+  ASSERT_TRUE(Tap("LadderEventPage/Panel/Rewards/Content/Row0/Open/CollectButton"));
+  EXPECT_EQ(MerdivenEventManager::OdulKacaKadarToplandi, 1);
+  EXPECT_EQ(save().Load("MerdivenEventKacta", 0), 1);
 }
 
 }  // namespace

@@ -6,12 +6,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/MerdivenEventOdul.h"
+#include "events/PoliceEventOdul.h"
 #include "scenes/CardContent.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using nlohmann::json;
+
+// A reward list of a free row and the four paid rows, with `kinds` icons.
+json Coin(std::size_t kinds, bool police) {
+  json rows = json::array();
+  for (int paid : {0, 1, 2, 3, 4})
+    rows.push_back({{"paid", paid}, {"rewards", {{{"kind", "Crystal"}, {"amount", 5}}}}});
+  rows[0]["rewards"].push_back({{"kind", "Mcoin"}, {"amount", 7}});
+  json coin = {{"icons", std::vector<std::string>(kinds, "icon_crystal")},
+               {"cards", {"Hero", "Rookie"}},
+               {"rows", rows}};
+  if (police) coin["kartlar"] = std::vector<std::string>(8, "Rookie");
+  return coin;
+}
 
 // A small events file that loads: stages needing 1 to 8 wins, one tier per task.
 json Events() {
@@ -29,7 +44,9 @@ json Events() {
           {"radar",
            {{"tasks", tasks},
             {"stepPrices", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-            {"cards", {"Rookie", "Rookie", "Hero"}}}}};
+            {"cards", {"Rookie", "Rookie", "Hero"}}}},
+          {"ladder", Coin(MerdivenEventOdul::kKinds.size(), false)},
+          {"police", Coin(PoliceEventOdul::kKinds.size(), true)}};
 }
 
 std::optional<EventContent> Load(const json& events, engine::ContentErrors& errors) {
@@ -59,6 +76,14 @@ TEST(EventContentTest, TheTablesLoadAndTheirCardsResolveByName) {
   EXPECT_EQ(events->radar.cardNumbers[0], 0);
   EXPECT_EQ(events->radar.tasks[10][0].GorevSayisi, 2);
   EXPECT_EQ(events->radar.fiyatlarsirayla[8], 8);
+  const EventContent::CoinRow& first = events->ladder.rows[0];
+  EXPECT_EQ(first.kinds[1], static_cast<int>(MerdivenEventOdul::OdulNedir::Mcoin));
+  EXPECT_EQ(first.amounts[1], 7);
+  EXPECT_EQ(first.kinds[2], static_cast<int>(MerdivenEventOdul::OdulNedir::Yok))
+      << "a slot not listed grants nothing";
+  EXPECT_EQ(events->police.rows[4].parali, 4);
+  EXPECT_EQ(events->police.cardNumbers[0], 1);
+  EXPECT_EQ(events->police.kartNumbers.size(), 8u);
 }
 
 TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
@@ -83,6 +108,23 @@ TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
        "radar.tasks[2].tiers[0].goal: must be 1 to"},
       {"eight step prices", [](json& e) { e["radar"]["stepPrices"].erase(8); },
        "radar.stepPrices: must list the 9 steps' prices"},
+      {"a paid row sold twice", [](json& e) { e["ladder"]["rows"][0]["paid"] = 2; },
+       "ladder.rows: paid row 2 must be used by exactly one row"},
+      {"a reward kind of the other event",
+       [](json& e) { e["ladder"]["rows"][0]["rewards"][0]["kind"] = "PvpBileti"; },
+       "ladder.rows[0].rewards[0].kind: 'PvpBileti' is no reward kind of this event"},
+      {"four rewards in a row",
+       [](json& e) {
+         for (int i = 0; i < 2; ++i)
+           e["police"]["rows"][0]["rewards"].push_back({{"kind", "Kart1"}, {"amount", 1}});
+       },
+       "police.rows[0].rewards: must list 1 to 3 rewards"},
+      {"an amount of 0", [](json& e) { e["police"]["rows"][2]["rewards"][0]["amount"] = 0; },
+       "police.rows[2].rewards[0].amount: must be 1 to"},
+      {"an icon short", [](json& e) { e["police"]["icons"].erase(0); },
+       "police.icons: must name one image per reward kind (20)"},
+      {"seven police cards", [](json& e) { e["police"]["kartlar"].erase(0); },
+       "police.kartlar: must name the 8 cards"},
   };
   for (const Case& c : cases) {
     json events = Events();

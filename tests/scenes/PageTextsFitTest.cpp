@@ -29,6 +29,8 @@
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
 #include "monetization/BankaUi.h"
+#include "events/MerdivenEventManager.h"
+#include "events/PoliceEventManager.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -324,6 +326,16 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          engine::TheWorld().FindObjectOfType<ChallangeEventManager>(true)->OpenitEventten(nullptr);
        },
        [] { return PageOf<ChallangeEventManager>(); }},
+      {"ladder event",
+       [] {
+         engine::TheWorld().FindObjectOfType<MerdivenEventManager>(true)->OpenitEventten(nullptr);
+       },
+       [] { return PageOf<MerdivenEventManager>(); }},
+      {"police event",
+       [] {
+         engine::TheWorld().FindObjectOfType<PoliceEventManager>(true)->OpenitEventten(nullptr);
+       },
+       [] { return PageOf<PoliceEventManager>(); }},
       // The PvP page with a row of every kind and its detail view, the name page, both notices
       // and the win wheel.
       {"pvp", [] { OpenPvpWithLongestTexts(); },
