@@ -48,7 +48,8 @@ bool Reachable(engine::World& world, const char* id);
 // collects the zone's mini-quest when its banner offers it, the missions the board shows
 // complete and their big reward, and the daily and online gifts that are due.
 // When PvP is on and the player records are online, it chooses a PvP name once and, with a
-// ticket, fights the first nearby opponent and spins the win wheel after a win.
+// ticket, fights the first nearby opponent and spins the win wheel after a win. Once the zone's
+// sales target is met it moves on to the next age from the age page.
 class Autoplay {
  public:
   struct Purchase {
@@ -176,6 +177,9 @@ class Autoplay {
   bool CloseWith(const std::string& close);
   // Drags the scroll view `scroll` until the element `id` lies wholly inside it.
   bool ScrollIntoView(const std::string& scroll, const std::string& id);
+  // The age page (AutoplayAge.cpp): once the zone's sales target is met, moves to the next age's
+  // shop and waits until it has booted; false when the target is not met or no further age exists.
+  bool AgeTurn();
   // The PvP page (AutoplayPvp.cpp): a name chosen, a fight with the first nearby opponent while
   // tickets last, the win wheel spun; false when there was nothing to do.
   bool PvpTurn();

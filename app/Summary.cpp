@@ -30,6 +30,7 @@
 #include "operations/FishingScene.h"
 #include "operations/OperationPvp.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "progression/AgeGecis.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -106,5 +107,7 @@ std::string GameStateSummary() {
   // PvP: the reputation held, and the PvP fights won in this run.
   j["reputation"] = GameManager::Reputation();
   j["pvpWins"] = OperationPvp::pvpWins;
+  // Moves to the next age made in this run.
+  j["ageMoves"] = AgeGecis::moves;
   return j.dump();
 }

@@ -41,6 +41,7 @@
 #include "operations/PlayerDataFetcher.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "operations/PvpOdulAcilimi.h"
+#include "progression/AgeGecis.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
@@ -107,4 +108,5 @@ void ResetGameStatics() {
   PlayerDataFetcher::ResetStatics();
   OperationPvp::ResetStatics();
   PvpOdulAcilimi::ResetStatics();
+  AgeGecis::ResetStatics();
 }
