@@ -16,8 +16,8 @@ class AgeGecis : public engine::Component {
   // What the move read of the old file (tables C and D, and the keys carried alongside).
   age_move::Old old;
 
-  // Moves made in this run, and the step the routine has reached (0 before it starts, 1 to 4
-  // at its waits, 5 once the main scene is asked for).
+  // Moves made in this run, and the step the routine has reached (0 before it starts, 1 to 3
+  // at its waits, 4 once the main scene is asked for).
   static inline int moves = 0;
   static inline int adim = 0;
 
