@@ -111,6 +111,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (BankTurn()) return;
+  if (AgeTurn()) return;
   if (ProgressionTurn()) return;
   if (RangeTurn()) return;
   if (RetentionTurn()) return;

@@ -50,7 +50,7 @@ bool Reachable(engine::World& world, const char* id);
 // its banner offers it, the missions the board shows complete and their big reward, and the daily
 // and online gifts that are due. When PvP is on and the player records are online, it chooses a PvP
 // name once and, with a ticket, fights the first nearby opponent and spins the win wheel after a
-// win.
+// win. Once the zone's sales target is met it moves on to the next age from the age page.
 class Autoplay {
  public:
   struct Purchase {
@@ -191,6 +191,9 @@ class Autoplay {
   // looked at once it is full, and the bank bought there when the player buys in the market;
   // false when there was nothing to do.
   bool BankTurn();
+  // The age page (AutoplayAge.cpp): once the zone's sales target is met, moves to the next age's
+  // shop and waits until it has booted; false when the target is not met or no further age exists.
+  bool AgeTurn();
   // The PvP page (AutoplayPvp.cpp): a name chosen, a fight with the first nearby opponent while
   // tickets last, the win wheel spun; false when there was nothing to do.
   bool PvpTurn();

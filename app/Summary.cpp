@@ -34,6 +34,7 @@
 #include "operations/FishingScene.h"
 #include "operations/OperationPvp.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "progression/AgeGecis.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -119,5 +120,7 @@ std::string GameStateSummary() {
   j["pvpWins"] = OperationPvp::pvpWins;
   // Crystal bank purchase views opened from the station page in this run.
   j["bankPanelOpens"] = BankaUi::opened;
+  // Moves to the next age made in this run.
+  j["ageMoves"] = AgeGecis::moves;
   return j.dump();
 }

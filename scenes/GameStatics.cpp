@@ -44,6 +44,7 @@
 #include "operations/PoligonOdulBolgesi.h"
 #include "operations/PvpOdulAcilimi.h"
 #include "progression/GuideManagerNew.h"
+#include "progression/AgeGecis.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "progression/SaatlikHediye.h"
@@ -113,4 +114,5 @@ void ResetGameStatics() {
   OperationPvp::ResetStatics();
   PvpOdulAcilimi::ResetStatics();
   BankaUi::ResetStatics();
+  AgeGecis::ResetStatics();
 }

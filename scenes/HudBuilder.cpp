@@ -40,6 +40,7 @@
 #include "progression/MiniGorevList.h"
 #include "progression/MiniGorevManager.h"
 #include "progression/OfflineEarnings.h"
+#include "progression/GecisUi.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
 #include "scenes/EventPageBindings.h"
@@ -161,6 +162,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.advertBoost = built.at("AdvertBoost")->AddComponent<X2Kazanc>();
   t.bonuses = built.at("BonusesPage")->AddComponent<BonusesExtraPage>();
   t.permanents = built.at("Permanents")->AddComponent<PermanentsUi>();
+  t.agePage = built.at("Gecis")->AddComponent<GecisUi>();
   t.progression = &content.progression;
   t.rewards->_offline = t.offline;
   t.rewards->_2xkazanc = t.advertBoost;

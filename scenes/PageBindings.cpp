@@ -242,18 +242,6 @@ void SaveNoticePage(PageBinder& b, const PageTargets&) {
   b.OnClick("Panel/CloseButton", [notice] { notice->Close(); });
 }
 
-// A page whose own Part comes later: an empty page that closes as every registry page does.
-template <Handle<Object> PageReferences::*page>
-void Placeholder(PageBinder& b, const PageTargets& t) {
-  PageReferences* p = t.pages;
-  b.Bind("", Field(p, page));
-  Object* root = b.Element("");
-  b.OnClick("CloseButton", [p, root] {
-    p->A_PageKapat();
-    root->SetActive(false);
-  });
-}
-
 // The languages of the settings menu's list, by their language codes.
 constexpr const char* kLanguageButtons[] = {"English",    "Turkish", "Spanish",    "Russian",
                                             "Portuguese", "German",  "Indonesian", "Urdu",
@@ -471,7 +459,7 @@ const std::vector<PageUse>& PageUses() {
       {"EventButtonsCanvas", S::Main, nullptr, &event_pages::EventButtonsCanvas},
       {"PageCanvas", S::Main, nullptr, &PageCanvas},
       {"Kiyafet", S::Main, "PageCanvas", &collection_pages::Kiyafet},
-      {"Gecis", S::Main, "PageCanvas", &Placeholder<&PageReferences::Gecis>},
+      {"Gecis", S::Main, "PageCanvas", &progression_pages::GecisPage},
       {"Menu", S::Main, "PageCanvas", &Menu},
       {"Shop", S::Main, "PageCanvas", &shop_pages::Shop},
       {"Operations", S::Main, "PageCanvas", &operation_pages::Operations},
@@ -518,6 +506,7 @@ const std::vector<PageUse>& PageUses() {
       {"Pvp", S::Main, "PageCanvas", &pvp_pages::Pvp},
       {"VipOffer", S::Main, "PageCanvas", &VipOffer},
       {"PiggyBankPage", S::Main, "PageCanvas", &shop_pages::PiggyBankPage},
+      {"GecisScreen", S::Gecis, nullptr, &progression_pages::GecisScreen},
   };
   return uses;
 }

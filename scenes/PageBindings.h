@@ -7,6 +7,7 @@
 #include "engine/content/ContentReader.h"
 #include "scenes/PageBinder.h"
 
+class AgeGecis;
 class BonusesExtraPage;
 class ChallangeEventManager;
 class MerdivenEventManager;
@@ -19,6 +20,7 @@ class ChestKart;
 class EventPage;
 class EventTimers;
 class GameManager;
+class GecisUi;
 class GorevlerUi;
 class GunlukHediye;
 class KristalReklami;
@@ -132,13 +134,16 @@ struct PageTargets {
   // The ladder and police pages.
   MerdivenEventManager* ladder = nullptr;
   PoliceEventManager* police = nullptr;
+  // The age page, and the transition of the scene "Gecis".
+  GecisUi* agePage = nullptr;
+  AgeGecis* ageMove = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components
 // take from it.
 struct PageUse {
   // Platform: a stand-in of the platform builds it when it shows.
-  enum class Scene { Loading, Main, Platform };
+  enum class Scene { Loading, Main, Platform, Gecis };
   const char* page;  // the root id of its page file
   Scene scene;
   const char* parent;  // the root id of the page it is built under; nullptr: a scene root

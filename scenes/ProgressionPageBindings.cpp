@@ -10,6 +10,10 @@
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/RewardAdsManager.h"
 #include "monetization/X2Kazanc.h"
+#include "core/GameManager.h"
+#include "core/Lang.h"
+#include "progression/AgeGecis.h"
+#include "progression/GecisUi.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentUpgrades.h"
 #include "progression/PermanentsUi.h"
@@ -155,6 +159,42 @@ void BonusesPage(PageBinder& b, const PageTargets& t) {
     page->kristalTopluparaperfiyat = prices[3];
     page->kristalKazi = prices[4];
   }
+}
+
+// The age page: its texts, the move button with the sales counter, the last-zone notice and the
+// cover shown while the move starts.
+void GecisPage(PageBinder& b, const PageTargets& t) {
+  GecisUi* g = t.agePage;
+  using G = GecisUi;
+  b.Bind("", Field(t.pages, &PageReferences::Gecis));
+  b.Bind("Panel/HeadTitle", Field(g, &G::_Headtitle));
+  b.Bind("Panel/HeadSubtitle", Field(g, &G::_Headsubtitle));
+  b.Bind("Panel/Zone/Title", Field(g, &G::_title));
+  b.Bind("Panel/Zone/Subtitle", Field(g, &G::_subtitle));
+  b.Bind("Panel/Zone/Profit", Field(g, &G::_profit));
+  b.Bind("Panel/Rewards/Title", Field(g, &G::_rewards));
+  b.Bind("Panel/MoveText", Field(g, &G::_btnustutasin));
+  b.Bind("Panel/Count", Field(g, &G::_adet));
+  b.Bind("Panel/MoveButton", Field(g, &G::_tasinbtn));
+  b.OnClick("Panel/MoveButton", [g] { g->BuyAge(); });
+  b.OnClick("CloseButton", [g] { g->CloseMe(); });
+  b.Bind("NoNewZone", Field(g, &G::_yenibolumyok));
+  engine::Object* notice = b.Element("NoNewZone");
+  b.OnClick("NoNewZone/Panel/CloseButton", [notice] { notice->SetActive(false); });
+  b.Bind("LoadingCover", Field(g, &G::_loadingshow));
+  engine::Label* move = b.Part<engine::Label>("Panel/MoveButton/Text");
+  engine::Label* none = b.Part<engine::Label>("NoNewZone/Panel/Text");
+  if (!g) return;
+  if (move) move->text = Lang::Get().agegecistasin();
+  if (none) none->text = Lang::Get().guncellemesubtitle();
+  g->_gm = t.gm;
+  g->_pageRef = t.pages;
+}
+
+// The transition scene's texts.
+void GecisScreen(PageBinder& b, const PageTargets& t) {
+  b.Bind("LoadingText", Field(t.ageMove, &AgeGecis::_text));
+  b.Bind("DoNotClose", Field(t.ageMove, &AgeGecis::_oyunukapatma));
 }
 
 }  // namespace progression_pages

@@ -10,4 +10,5 @@ void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameCont
     engine::Icons::Define(name, figures);
   scenes.Register(kLoadingScene, [content](engine::World& w) { BuildLoadingScene(w, *content); });
   scenes.Register(kMainScene, [content](engine::World& w) { BuildMainScene(w, *content); });
+  scenes.Register(kGecisScene, [content](engine::World& w) { BuildGecisScene(w, *content); });
 }

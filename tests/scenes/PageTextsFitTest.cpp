@@ -243,6 +243,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"events", [&] { pages->PageAc_Events(); }, [&] { return pages->EventsPage.get(); }},
       {"resources short", [&] { pages->KaynakAc(); }, [&] { return pages->KaynakYok.get(); }},
       {"update info", [] {}, [&] { return pages->Guncellemeinfo.get(); }},
+      {"age", [] { GameManager::YapilanToplamSatis = 123456; },
+       [&] { return pages->Gecis.get(); }},
       {"offline earnings",
        [&] {
          // Back after three hours of a large income.
@@ -368,6 +370,10 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
     ShowEverything(engine::TheWorld().Find(canvas));
   game->Advance(TestGame::kFrame);
   Measure("head-up display");
+  // The transition to the next age, with its texts written (before it reads the save file).
+  game->runtime().scenes().LoadScene("Gecis");
+  game->Advance(0.2);
+  EXPECT_GT(Measure("age move"), 0);
 
   std::string report;
   for (const std::string& o : overflows)
