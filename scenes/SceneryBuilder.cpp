@@ -111,7 +111,9 @@ void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks
   // The land the shop stands on, the harbour water beside it and the road in front.
   Look(Placed(w, root, "Ground", {0, -0.3f, 0}), Shape::Kind::Box, {420, 0.3f, 420}, look.ground,
        false);
-  Look(Placed(w, root, "Water", {-60, -0.2f, 0}), Shape::Kind::Box, {70, 0.2f, 420},
+  // The quay: the harbour's water lies west of it.
+  constexpr float kQuay = -25;
+  Look(Placed(w, root, "Water", {kQuay - 35, -0.2f, 0}), Shape::Kind::Box, {70, 0.2f, 420},
        Color::FromRgb(0x3A7FC1), false);
   Look(Placed(w, root, "Road", {0, -0.12f, floor.entrance.z - 5}), Shape::Kind::Box, {420, 0.1f, 7},
        Color::FromRgb(0x55595E), false);
@@ -143,12 +145,13 @@ void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks
   Look(Placed(w, root, "Exit", floor.exit), Shape::Kind::Disc, {3, 0.02f, 3},
        Color::FromRgb(0xE07A5F), false);
 
-  // Trees stand beside the shop, never on the road the bus and the cars drive along.
+  // Trees stand beside the shop, never on the road the bus and the cars drive along nor in the
+  // water beyond the quay.
   const float roadZ = floor.entrance.z - 5;
   for (int i = 0; i < 6; ++i) {
     for (Vec3 at : {Vec3{right + 6 + (i % 2) * 5.f, 0, back - i * 7.f},
                     Vec3{left - 8 - (i % 2) * 4.f, 0, back - 3 - i * 8.f}}) {
-      if (std::abs(at.z - roadZ) > 5)
+      if (std::abs(at.z - roadZ) > 5 && at.x > kQuay + 1)
         Tree(w, root, at, at.x > 0 ? 4.f + (i % 3) : 3.5f + (i % 2), look.trees);
     }
   }
