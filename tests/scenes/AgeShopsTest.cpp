@@ -55,7 +55,7 @@ TEST_P(AgeShopPlaysTest, TheAgesShopServesCustomers) {
   EXPECT_EQ(GM::StageKac, zone.StageKacaBagli);
   EXPECT_EQ(GM::Bolumismi, zone.name);
   ASSERT_EQ(MusteriHizmetleri::Urunler.size(), 1u);
-  const Eklenti* line = MusteriHizmetleri::Urunler[0];
+  const Eklenti* line = MusteriHizmetleri::Urunler[0].get();
   EXPECT_EQ(line->icon, zone.stations[0].icon) << "the age's own first line is the one built";
 
   const double start = GM::Para;
