@@ -395,6 +395,17 @@ SceneryLooks ReadScenery(ContentNode node) {
     sh.Finish();
     s.ships.push_back(std::move(ship));
   }
+  for (ContentNode a : node.Array("ages")) {
+    AgeSceneryLook age;
+    age.ground = ReadColor(a, "ground");
+    age.floor = ReadColor(a, "floor");
+    age.walls = ReadColor(a, "walls");
+    age.trees = ReadColor(a, "trees");
+    age.props = ReadLook(a, "props", Owner::Plain);
+    a.Finish();
+    s.ages.push_back(std::move(age));
+  }
+
   node.Finish();
   return s;
 }
@@ -663,6 +674,8 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
     shapes(o.stacks[i].look, "orders.stacks[" + std::to_string(i) + "].look");
   for (std::size_t i = 0; i < o.portraits.size(); ++i)
     check(o.portraits[i], "orders.portraits[" + std::to_string(i) + "]");
+  for (std::size_t i = 0; i < looks.scenery.ages.size(); ++i)
+    shapes(looks.scenery.ages[i].props, "scenery.ages[" + std::to_string(i) + "].props");
   const OfficeLooks& of = looks.office;
   shapes(of.ground, "office.ground");
   shapes(of.hint, "office.hint");
@@ -732,6 +745,27 @@ void CheckLooksAgainstZones(const LookContent& looks, const ZoneContent& zones,
     errors.Add(
         "looks.json", "adverts.walker.targets",
         "must list one spot for each of the " + std::to_string(zones.zones.size()) + " ages");
+  if (looks.scenery.ages.size() != zones.zones.size())
+    errors.Add(
+        "looks.json", "scenery.ages",
+        "must list one look for each of the " + std::to_string(zones.zones.size()) + " ages");
+  // Props are scenery, not obstacles: none may stand where the age's customers walk.
+  for (std::size_t a = 0; a < looks.scenery.ages.size() && a < zones.zones.size(); ++a) {
+    auto found = zones.floors.find(zones.zones[a].floorId);
+    if (found == zones.floors.end()) continue;  // the zone's own check names the floor
+    const FloorLayout& floor = found->second;
+    const Look& props = looks.scenery.ages[a].props;
+    for (std::size_t i = 0; i < props.size(); ++i) {
+      const Vec3 at = props[i].at;
+      for (const engine::NavRect& r : floor.nav.walkable) {
+        if (at.x >= r.min.x && at.x <= r.max.x && at.z >= r.min.z && at.z <= r.max.z)
+          errors.Add("looks.json",
+                     "scenery.ages[" + std::to_string(a) + "].props[" + std::to_string(i) + "]",
+                     "must stand off the shop floor \"" + floor.id + "\" of zone \"" +
+                         zones.zones[a].name + "\"");
+      }
+    }
+  }
   // The order employee waits at its post, in the order area as each floor places it.
   for (const auto& [id, floor] : zones.floors) {
     std::vector<engine::NavBox> blocks = floor.nav.obstacles;

@@ -170,12 +170,24 @@ struct ShipLook {
   float radius = 0;
 };
 
+// What sets one age's shop apart around its stations: the colours of the land, the shop floor,
+// its walls and the tree crowns, and the props that stand outside the shop (in world space).
+struct AgeSceneryLook {
+  engine::Color ground;
+  engine::Color floor;
+  engine::Color walls;
+  engine::Color trees;
+  Look props;
+};
+
 // The harbour: the water the scenery's agents move on (added to every shop floor as an area of
-// its own, out of the customers' reach) and what moves there.
+// its own, out of the customers' reach) and what moves there; and the look of each age's
+// surroundings, in age order.
 struct SceneryLooks {
   engine::NavRect water;
   std::vector<WandererLook> wanderers;
   std::vector<ShipLook> ships;
+  std::vector<AgeSceneryLook> ages;
 };
 
 // The advert offers that stand in the world: the cash box in the store, the advert bus (where it

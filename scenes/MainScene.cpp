@@ -52,7 +52,7 @@ void BuildMainScene(engine::World& w, const GameContent& content) {
       BuildStaff(w, zone, floor, service, content.looks.staff, content.shopFloor.boxes);
   BuildOrderArea(w, zone, floor, content.looks.orders);
   BuildOffice(w, zone, floor, content.office, content.looks.office);
-  BuildScenery(w, floor, &content.looks.scenery);
+  BuildScenery(w, floor, content.looks.scenery, age);
   BuildCollections(w, content.cards, content.equipment);
   BuildHud(w, *gm, content, camera, view, parkingArea, staffArea);
   // The zones whose start arms the rating gate.

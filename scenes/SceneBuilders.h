@@ -88,10 +88,10 @@ engine::Object* BuildCustomer(engine::World& w, engine::Object* parent, const Cu
 // The shop camera: the handler, with the camera as its child 0 in the shop view, and the poses of
 // the operation area.
 CameraHandler* BuildCamera(engine::World& w);
-// The land, water, road, shop floor and walls around the zones, with their looks, and with
-// `scenery` what wanders and sails on the harbour's water.
-void BuildScenery(engine::World& w, const FloorLayout& floor,
-                  const SceneryLooks* scenery = nullptr);
+// The land, water, road, shop floor and walls around the shop of age `age` (from 0), in that
+// age's colours and with its props, and what wanders and sails on the harbour's water.
+void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks& scenery,
+                  std::size_t age);
 
 // The commander cards and the equipment pieces, each collection with its pieces as children in
 // their authored order.

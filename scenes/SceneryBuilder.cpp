@@ -41,11 +41,11 @@ Shape* Look(Object* o, Shape::Kind kind, Vec3 size, Color color, bool standing =
   return s;
 }
 
-void Tree(engine::World& w, Object* parent, Vec3 at, float height) {
+void Tree(engine::World& w, Object* parent, Vec3 at, float height, Color leaves) {
   Object* tree = Placed(w, parent, "Tree", at);
   Look(tree, Shape::Kind::Cylinder, {0.5f, height * 0.45f, 0.5f}, Color::FromRgb(0x7A5230));
   Object* crown = Placed(w, tree, "Crown", {0, height * 0.4f, 0});
-  Look(crown, Shape::Kind::Cylinder, {height * 0.55f, height * 0.6f, 0}, Color::FromRgb(0x3E8E3A));
+  Look(crown, Shape::Kind::Cylinder, {height * 0.55f, height * 0.6f, 0}, leaves);
 }
 
 engine::NavAgent* Agent(Object* o, float speed, float radius) {
@@ -103,13 +103,17 @@ CameraHandler* BuildCamera(engine::World& w) {
   return handler;
 }
 
-void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks* scenery) {
+void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks& scenery,
+                  std::size_t age) {
   Object* root = w.CreateObject("Scenery");
+  const AgeSceneryLook& look = scenery.ages.at(age);
 
   // The land the shop stands on, the harbour water beside it and the road in front.
-  Look(Placed(w, root, "Ground", {0, -0.3f, 0}), Shape::Kind::Box, {420, 0.3f, 420},
-       Color::FromRgb(0x8DB255), false);
-  Look(Placed(w, root, "Water", {-60, -0.2f, 0}), Shape::Kind::Box, {70, 0.2f, 420},
+  Look(Placed(w, root, "Ground", {0, -0.3f, 0}), Shape::Kind::Box, {420, 0.3f, 420}, look.ground,
+       false);
+  // The quay: the harbour's water lies west of it.
+  constexpr float kQuay = -25;
+  Look(Placed(w, root, "Water", {kQuay - 35, -0.2f, 0}), Shape::Kind::Box, {70, 0.2f, 420},
        Color::FromRgb(0x3A7FC1), false);
   Look(Placed(w, root, "Road", {0, -0.12f, floor.entrance.z - 5}), Shape::Kind::Box, {420, 0.1f, 7},
        Color::FromRgb(0x55595E), false);
@@ -131,22 +135,24 @@ void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks
   right += 1;
   back += 1;
   Look(Placed(w, root, "ShopFloor", {(left + right) / 2, -0.05f, (front + back) / 2}),
-       Shape::Kind::Box, {right - left, 0.1f, back - front}, Color::FromRgb(0xD9C9A3), false);
+       Shape::Kind::Box, {right - left, 0.1f, back - front}, look.floor, false);
   Look(Placed(w, root, "BackWall", {(left + right) / 2, 0, back}), Shape::Kind::Box,
-       {right - left, 2.5f, 0.5f}, Color::FromRgb(0xB5654A));
+       {right - left, 2.5f, 0.5f}, look.walls);
   Look(Placed(w, root, "LeftWall", {left, 0, (front + back) / 2}), Shape::Kind::Box,
-       {0.5f, 2.5f, back - front}, Color::FromRgb(0xB5654A));
+       {0.5f, 2.5f, back - front}, look.walls);
   Look(Placed(w, root, "Entrance", floor.entrance), Shape::Kind::Disc, {3, 0.02f, 3},
        Color::FromRgb(0xF2D45C), false);
   Look(Placed(w, root, "Exit", floor.exit), Shape::Kind::Disc, {3, 0.02f, 3},
        Color::FromRgb(0xE07A5F), false);
 
-  // Trees stand beside the shop, never on the road the bus and the cars drive along.
+  // Trees stand beside the shop, never on the road the bus and the cars drive along nor in the
+  // water beyond the quay.
   const float roadZ = floor.entrance.z - 5;
   for (int i = 0; i < 6; ++i) {
     for (Vec3 at : {Vec3{right + 6 + (i % 2) * 5.f, 0, back - i * 7.f},
                     Vec3{left - 8 - (i % 2) * 4.f, 0, back - 3 - i * 8.f}}) {
-      if (std::abs(at.z - roadZ) > 5) Tree(w, root, at, at.x > 0 ? 4.f + (i % 3) : 3.5f + (i % 2));
+      if (std::abs(at.z - roadZ) > 5 && at.x > kQuay + 1)
+        Tree(w, root, at, at.x > 0 ? 4.f + (i % 3) : 3.5f + (i % 2), look.trees);
     }
   }
 
@@ -155,7 +161,8 @@ void BuildScenery(engine::World& w, const FloorLayout& floor, const SceneryLooks
   jetski->AddComponent<JetSki>();
   Look(jetski, Shape::Kind::Box, {1.2f, 0.7f, 3}, Color::FromRgb(0xF2F2F2));
 
-  if (scenery) Harbour(w, root, *scenery);
+  AddLook(Child(w, root, "Props"), look.props);
+  Harbour(w, root, scenery);
 }
 
 }  // namespace scene_parts

@@ -298,6 +298,7 @@ TEST(AutoplayPromptsTest, TheRatingPageIsAnsweredAndClosedWhenRatingOpensNothing
   setup.prepareSave = [](engine::SaveStore& s) {
     s.Set("ilkgiris", 1);
     s.Set("BulundugumBolum", 2);  // the second age's start arms the rating prompt
+    s.Set("Para", "0");           // nothing to buy: no station page is left open at the end
   };
   TestGame game(setup);
   game.LaunchToShop();

@@ -209,4 +209,42 @@ TEST(LookContentTest, AStationWithoutAnIconOrWaterTouchingAFloorIsAnError) {
   EXPECT_TRUE(inside.empty()) << inside.Report();
 }
 
+// Each age has its own look around the shop, and its props stand off the age's shop floor.
+TEST(LookContentTest, EveryAgeHasALookWhosePropsStandOffItsFloor) {
+  TempDir dir;
+  engine::ContentErrors errors;
+  auto looks = Load({}, errors, dir);
+  ASSERT_TRUE(looks) << errors.Report();
+  ASSERT_EQ(looks->scenery.ages.size(), 1u);
+  EXPECT_EQ(looks->scenery.ages[0].walls, engine::Color::FromRgb(0xB5654A));
+  ZoneContent zones;
+  ZoneInfo zone;
+  zone.name = "Stall";
+  zone.floorId = "shop";
+  zones.zones.push_back(zone);
+  zones.floors["shop"].id = "shop";
+  zones.floors["shop"].nav.walkable = {{{-10, 0, -10}, {10, 0, 10}}};
+  engine::ContentErrors fits;
+  CheckLooksAgainstZones(*looks, zones, fits);
+  EXPECT_TRUE(fits.empty()) << fits.Report();
+
+  zones.floors["shop"].nav.walkable = {{{-10, 0, -10}, {10, 0, 14}}};
+  engine::ContentErrors onFloor;
+  CheckLooksAgainstZones(*looks, zones, onFloor);
+  EXPECT_NE(onFloor.Report().find("looks.json: scenery.ages[0].props[0]: must stand off the shop "
+                                  "floor \"shop\" of zone \"Stall\""),
+            std::string::npos)
+      << onFloor.Report();
+
+  zones.floors["shop"].nav.walkable = {{{-10, 0, -10}, {10, 0, 10}}};
+  zones.zones.push_back(zone);
+  looks->adverts.walkerTargets.push_back({});
+  engine::ContentErrors missing;
+  CheckLooksAgainstZones(*looks, zones, missing);
+  EXPECT_NE(missing.Report().find("looks.json: scenery.ages: must list one look for each of the 2 "
+                                  "ages"),
+            std::string::npos)
+      << missing.Report();
+}
+
 }  // namespace

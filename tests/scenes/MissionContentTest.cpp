@@ -60,11 +60,9 @@ TEST(MissionContentTest, EachFaultIsAnErrorNamingTheFileAndRow) {
       {"a mini-quest naming no station of its zone",
        [](json& j) { j["miniQuests"][0]["steps"][0]["nereyi"] = 12; },
        "missions.json: miniQuests[0].steps[0].nereyi: names station 12, but the shop has 8"},
-      {"an upgrade step in a shop without stations",
-       [](json& j) {
-         j["miniQuests"][1]["steps"][0] = {{"turu", 0}, {"nereyi", 0}, {"odul", 0}, {"hedef", 5}};
-       },
-       "miniQuests[1].steps[0].nereyi: names station 0, but the shop has 0"},
+      {"an upgrade step naming a station beyond its own zone's",
+       [](json& j) { j["miniQuests"][1]["steps"][0]["nereyi"] = 9; },
+       "miniQuests[1].steps[0].nereyi: names station 9, but the shop has 9"},
       {"a mini-quest kind the banner does not know",
        [](json& j) { j["miniQuests"][0]["steps"][1]["turu"] = 4; },
        "miniQuests[0].steps[1].turu: must be a mini-quest kind from 0 to 3"},

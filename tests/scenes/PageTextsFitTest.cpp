@@ -18,6 +18,7 @@
 #include "collection/kart.h"
 #include "collection/kartlar.h"
 #include "core/CalisanManager.h"
+#include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "core/OfisAlani.h"
@@ -49,6 +50,7 @@
 #include "progression/OfflineEarnings.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
+#include "scenes/ZoneContent.h"
 #include "services/PrivacyPoliycStart.h"
 #include "services/RateUsPage.h"
 #include "tests/support/PageFit.h"
@@ -63,6 +65,22 @@ constexpr const char* kLanguages[] = {"English",    "Turkish", "Spanish",    "Ru
 
 engine::Object* Zone() {
   return engine::TheWorld().Find("Bolumler")->GetChild(0);
+}
+
+// The longest name of a product line of any age, in the current language.
+std::string LongestLineName(const ZoneContent& zones) {
+  auto length = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  std::string longest;
+  for (const ZoneInfo& zone : zones.zones) {
+    for (const StationInfo& station : zone.stations) {
+      std::string name = Lang::GetText(station.icon);
+      if (length(name) > length(longest)) longest = std::move(name);
+    }
+  }
+  return longest;
 }
 
 // Shows every hidden part of a page, so that panels that open later inside it (a confirmation,
@@ -234,6 +252,14 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          EXPECT_TRUE(game->TapWorld(*Zone()->Find("Eklentiler")->GetChild(0)));
          game->Advance(0.5);
          engine::TheWorld().FindObjectOfType<BankaUi>(true)->Open();
+       },
+       [&] { return pages->EklentiUpgPage.get(); }},
+      // The same page captioned with the longest name of any age's lines.
+      {"station with the longest name",
+       [&] {
+         engine::Object* station = Zone()->Find("Eklentiler")->GetChild(0);
+         station->GetComponent<Eklenti>()->_langname = LongestLineName(game->content().zones);
+         EXPECT_TRUE(game->TapWorld(*station));
        },
        [&] { return pages->EklentiUpgPage.get(); }},
       {"staff", [&] { EXPECT_TRUE(game->TapWorld(*CalisanManager::Kasalar)); },
