@@ -119,6 +119,7 @@ void Autoplay::Turn() {
   if (OperationTurn()) return;
   if (DigTurn()) return;
   if (EventsTurn()) return;
+  if (EventChestTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;

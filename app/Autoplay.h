@@ -168,6 +168,9 @@ class Autoplay {
   // and steps it can; false when there was nothing to claim.
   bool EventsTurn();
   bool ConquestTurn();
+  // Opens the event chests held, buying one with crystals when none is held, while the chest
+  // event is live (AutoplayEventChest.cpp); false when there was nothing to do.
+  bool EventChestTurn();
   bool RadarTurn();
   // Taps an item of the interface and waits until `shows` is on screen; false (counted as a
   // missed tap when it did not land) otherwise.

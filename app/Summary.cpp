@@ -19,6 +19,7 @@
 #include "core/ShopFloorFormulas.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
@@ -106,5 +107,7 @@ std::string GameStateSummary() {
   // PvP: the reputation held, and the PvP fights won in this run.
   j["reputation"] = GameManager::Reputation();
   j["pvpWins"] = OperationPvp::pvpWins;
+  // Event chests opened in this run.
+  j["eventChests"] = EventChestKart::opened;
   return j.dump();
 }

@@ -18,7 +18,9 @@ struct CardContent;
 //                                "equipment2", "crystal", "mcoin", "dig", "badge"},
 //                 "card": the exclusive card's name},
 //    "radar": {"tasks": [11 x {"kind": the counter's name, "tiers": [{"goal", "points"}]}],
-//              "stepPrices": [9 point prices], "cards": [3 card names: steps 2, 6 and the pack]}}
+//              "stepPrices": [9 point prices], "cards": [3 card names: steps 2, 6 and the pack]},
+//    "chest": {"prices": [2 x {"chests", "crystals"}], "weights": [4 rarity weights],
+//              "cards": [the exclusive cards' names]}}
 // The card names are resolved against cards.json by CheckEvents.
 struct EventContent {
   struct Conquest {
@@ -34,11 +36,24 @@ struct EventContent {
     std::array<std::string, 3> cards{};
     std::array<int, 3> cardNumbers{};
   } radar;
+  struct Chest {
+    // The two ways to buy event chests: how many chests for how many crystals.
+    struct Price {
+      int chests = 0;
+      int crystals = 0;
+    };
+    std::array<Price, 2> prices{};
+    // The rarity roll: rare, epic, legendary, exclusive.
+    std::array<float, 4> weights{};
+    std::vector<std::string> cards;
+    std::vector<int> cardNumbers;
+  } chest;
 };
 
 std::optional<EventContent> LoadEventContent(const std::filesystem::path& contentDir,
                                              engine::ContentErrors& errors);
 
-// Every card the events name is a card of cards.json (the conquest's an event card); fills the
-// card numbers.
+// Every card the events name is a card of cards.json (the conquest's and the event chest's event
+// cards, the event chest's found in no other event); the event chest weighs a rarity that has a
+// card from the first age on; fills the card numbers.
 void CheckEvents(EventContent& events, const CardContent& cards, engine::ContentErrors& errors);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 
@@ -87,7 +88,10 @@ void EventsPage(PageBinder& b, const PageTargets& t) {
     b.Bind(entry, Field(p, e.background));
     b.Bind(entry + "/TimeBackground", Field(p, e.timeBackground));
     Object* page = t.eventPages[i];
-    b.OnClick(entry, [overview, page] { OpenFromOverview(overview, page); });
+    if (EventChestKart* chest = t.eventChest; chest && page == chest->gameObject())
+      b.OnClick(entry, [chest, overview] { chest->OpenitEventten(overview); });
+    else
+      b.OnClick(entry, [overview, page] { OpenFromOverview(overview, page); });
   }
   b.OnClick("CloseButton", [p] { p->Close(); });
 }
@@ -106,6 +110,8 @@ void EventButtonsCanvas(PageBinder& b, const PageTargets& t) {
   ChallangeEventManager* radar = t.radar;
   b.OnClick("EventButtons/ConquestButton", [conquest] { conquest->Openit(); });
   b.OnClick("EventButtons/RadarButton", [radar] { radar->Openit(); });
+  EventChestKart* chest = t.eventChest;
+  b.OnClick("EventButtons/ChestButton", [chest] { chest->OpenChest_icon(); });
 }
 
 void EventPlaceholder(PageBinder& b, const PageTargets& t) {

@@ -17,6 +17,8 @@ void EventButtonsCanvas(PageBinder& b, const PageTargets& t);
 // The conquest page (ConquestPageBinding.cpp) and the radar page (RadarPageBinding.cpp).
 void ConquestEventPage(PageBinder& b, const PageTargets& t);
 void RadarEventPage(PageBinder& b, const PageTargets& t);
+// The chest event's page (ChestEventPageBinding.cpp).
+void ChestEventPage(PageBinder& b, const PageTargets& t);
 // A single event's page before its event is built: an empty page with a close button.
 void EventPlaceholder(PageBinder& b, const PageTargets& t);
 

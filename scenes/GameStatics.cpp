@@ -19,6 +19,7 @@
 #include "core/TipSpawner.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
@@ -107,4 +108,5 @@ void ResetGameStatics() {
   PlayerDataFetcher::ResetStatics();
   OperationPvp::ResetStatics();
   PvpOdulAcilimi::ResetStatics();
+  EventChestKart::ResetStatics();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Templates.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "monetization/BonusesExtraPage.h"
@@ -181,6 +182,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.conquest = built.at("ConquestEventPage")->AddComponent<ConquestEvent>();
   t.radar = built.at("RadarEventPage")->AddComponent<ChallangeEventManager>();
   t.liveEvents = &content.events;
+  t.eventChest = built.at("ChestEventPage")->AddComponent<EventChestKart>();
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

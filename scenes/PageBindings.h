@@ -50,6 +50,7 @@ struct RangeContent;
 struct StaffContent;
 class kartlar;
 class X2Kazanc;
+class EventChestKart;
 
 // The components that take page elements into their fields. All of them are null while content
 // is checked, and the ones of the other scene are null while a scene is built.
@@ -120,6 +121,8 @@ struct PageTargets {
   ConquestEvent* conquest = nullptr;
   ChallangeEventManager* radar = nullptr;
   const EventContent* liveEvents = nullptr;
+  // The chest event's page.
+  EventChestKart* eventChest = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -28,6 +28,7 @@
 #include "engine/ui/Label.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -84,6 +85,26 @@ void OpenCardChestWithLongestNames() {
     page->_topluKartlar[i]->Goster(*cards[i], 2);
   page->_kartisim->text = cards[0]->KarakteName;
   page->_kartne->text = "<sprite=2> +1";
+}
+
+// The event chest opened all at once, its slots and its single card showing the longest card
+// names.
+void OpenEventChestWithLongestNames() {
+  EventChestKart* page = engine::TheWorld().FindObjectOfType<EventChestKart>(true);
+  GameManager::EventChest = 1;
+  page->OpenChest_icon();
+  page->TopluAcilimTiklandi();
+  std::vector<const kart*> cards;
+  for (const auto& c : kartlar::Tumkartlar)
+    cards.push_back(c.get());
+  std::sort(cards.begin(), cards.end(), [](const kart* a, const kart* b) {
+    return a->KarakteName.size() > b->KarakteName.size();
+  });
+  for (std::size_t i = 0; i < page->_topluKartlar.size(); ++i)
+    page->_topluKartlar[i]->Goster(*cards[i], EventChestKart::Exclusive);
+  page->_kartisim->text = cards[0]->KarakteName;
+  page->_kartne->text = "<sprite=2> +1";
+  page->_Adet->text = "x9999";
 }
 
 // The PvP page with the longest name a record may hold in an opponent row, a revenge row and
@@ -282,6 +303,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          engine::TheWorld().FindObjectOfType<ChallangeEventManager>(true)->OpenitEventten(nullptr);
        },
        [] { return PageOf<ChallangeEventManager>(); }},
+      {"chest event", [] { OpenEventChestWithLongestNames(); },
+       [] { return PageOf<EventChestKart>(); }},
       // The PvP page with a row of every kind and its detail view, the name page, both notices
       // and the win wheel.
       {"pvp", [] { OpenPvpWithLongestTexts(); },
