@@ -75,9 +75,9 @@ TEST(ChestFormulasTest, AnEventChestRollWalksFourRaritiesAndPassesAnEmptyOneOn) 
       {all, 98.01f, 3},
       {all, 100, 3},
       {all, 100.0001f, 3},  // a remainder above every weight takes the last weighed one
-      {{true, true, false, true}, 90, 3},    // no legendary card: the next rarity that has one
-      {{true, true, false, false}, 90, 1},   // and back down from the last
-      {{true, true, true, false}, 99, 2},    // no exclusive card
+      {{true, true, false, true}, 90, 3},   // no legendary card: the next rarity that has one
+      {{true, true, false, false}, 90, 1},  // and back down from the last
+      {{true, true, true, false}, 99, 2},   // no exclusive card
       {{false, false, false, false}, 50, -1},
   };
   for (const Case& c : cases) {

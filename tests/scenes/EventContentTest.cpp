@@ -138,7 +138,9 @@ TEST(EventContentTest, AnEventChestThatCouldDrawNoCardOrGivesAnotherEventsCardIs
   };
   const Case cases[] = {
       {"only the legendary pool weighed, and it is empty",
-       [](json& e, CardContent&) { e["chest"]["weights"] = {0, 0, 30, 0}; },
+       [](json& e, CardContent&) {
+         e["chest"]["weights"] = {0, 0, 30, 0};
+       },
        "events.json: chest: every pool the event chest weighs is empty"},
       {"the exclusive pool weighed alone, and it is empty",
        [](json& e, CardContent&) {
@@ -146,7 +148,10 @@ TEST(EventContentTest, AnEventChestThatCouldDrawNoCardOrGivesAnotherEventsCardIs
          e["chest"]["cards"] = json::array();
        },
        "events.json: chest: every pool the event chest weighs is empty"},
-      {"nothing weighed at all", [](json& e, CardContent&) { e["chest"]["weights"] = {0, 0, 0, 0}; },
+      {"nothing weighed at all",
+       [](json& e, CardContent&) {
+         e["chest"]["weights"] = {0, 0, 0, 0};
+       },
        "events.json: chest: every pool the event chest weighs is empty"},
       {"the rare pool only from the second age on",
        [](json& e, CardContent& c) {
@@ -158,7 +163,10 @@ TEST(EventContentTest, AnEventChestThatCouldDrawNoCardOrGivesAnotherEventsCardIs
        [](json& e, CardContent&) { e["chest"]["cards"] = json::array(); }, nullptr},
       {"the conquest's card", [](json& e, CardContent&) { e["chest"]["cards"] = {"Hero"}; },
        "chest.cards[0]: 'Hero' is given elsewhere already"},
-      {"a card twice", [](json& e, CardContent&) { e["chest"]["cards"] = {"Idol", "Idol"}; },
+      {"a card twice",
+       [](json& e, CardContent&) {
+         e["chest"]["cards"] = {"Idol", "Idol"};
+       },
        "chest.cards[1]: 'Idol' is given elsewhere already"},
       {"not an event card", [](json& e, CardContent&) { e["chest"]["cards"] = {"Rookie"}; },
        "chest.cards[0]: 'Rookie' must be an event card"},
