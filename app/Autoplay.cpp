@@ -122,6 +122,7 @@ void Autoplay::Turn() {
   if (DigTurn()) return;
   if (EventsTurn()) return;
   if (CoinEventsTurn()) return;
+  if (EventChestTurn()) return;
   if (!settingsVisited_ && !MusteriHizmetleri::Urunler.empty() && VisitSettings()) return;
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;

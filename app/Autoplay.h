@@ -173,6 +173,9 @@ class Autoplay {
   // and steps it can; false when there was nothing to claim.
   bool EventsTurn();
   bool ConquestTurn();
+  // Opens the event chests held, buying one with crystals when none is held, while the chest
+  // event is live (AutoplayEventChest.cpp); false when there was nothing to do.
+  bool EventChestTurn();
   bool RadarTurn();
   // The ladder and police events (AutoplayCoinEvents.cpp): takes their coins in the shop, spends
   // the material on their pages and collects the free rows unlocked; false when there was nothing

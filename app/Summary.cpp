@@ -22,6 +22,7 @@
 #include "monetization/BankaUi.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "events/EventChestKart.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
@@ -122,5 +123,7 @@ std::string GameStateSummary() {
   j["bankPanelOpens"] = BankaUi::opened;
   // Moves to the next age made in this run.
   j["ageMoves"] = AgeGecis::moves;
+  // Event chests opened in this run.
+  j["eventChests"] = EventChestKart::opened;
   return j.dump();
 }

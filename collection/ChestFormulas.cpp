@@ -18,6 +18,21 @@ int Stocked(int tier, const std::array<bool, N>& stocked) {
   return -1;
 }
 
+// The tier a roll falls on among the first N weights, or -1 when none weighs anything.
+template <std::size_t N>
+int Walk(const std::array<float, 4>& weights, float roll) {
+  int lastWeighed = -1;
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    const float w = weights[static_cast<std::size_t>(i)];
+    if (!(w > 0)) continue;
+    lastWeighed = i;
+    if (roll <= w) return i;
+    roll -= w;
+  }
+  // A floating-point remainder left above every weight.
+  return lastWeighed;
+}
+
 }  // namespace
 
 float CardRollTotal(const std::array<float, 4>& weights) {
@@ -26,21 +41,12 @@ float CardRollTotal(const std::array<float, 4>& weights) {
 
 int CardTier(const std::array<float, 4>& weights, const std::array<bool, kCardTiers>& stocked,
              float roll) {
-  int tier = -1;
-  int lastWeighed = -1;
-  for (int i = 0; i < kCardTiers; ++i) {
-    const float w = weights[static_cast<std::size_t>(i)];
-    if (!(w > 0)) continue;
-    lastWeighed = i;
-    if (roll <= w) {
-      tier = i;
-      break;
-    }
-    roll -= w;
-  }
-  // A floating-point remainder left above every weight.
-  if (tier < 0) tier = lastWeighed;
-  return Stocked(tier, stocked);
+  return Stocked(Walk<kCardTiers>(weights, roll), stocked);
+}
+
+int EventCardTier(const std::array<float, 4>& weights,
+                  const std::array<bool, kEventCardTiers>& stocked, float roll) {
+  return Stocked(Walk<kEventCardTiers>(weights, roll), stocked);
 }
 
 int PieceQuality(const PieceChest& chest, const std::array<bool, kPieceQualities>& stocked,

@@ -21,6 +21,15 @@ float CardRollTotal(const std::array<float, 4>& weights);
 int CardTier(const std::array<float, 4>& weights, const std::array<bool, kCardTiers>& stocked,
              float roll);
 
+// The event chest draws one of four rarities: the three of the card chests and 3, the event's
+// exclusive cards.
+inline constexpr int kEventCardTiers = 4;
+// The rarity of an event-chest roll `roll` in [0, total of the four weights], walked as CardTier
+// walks its three, with the same passing on of an empty pool's draw. -1 when no weighed rarity,
+// or no rarity at all, holds a card.
+int EventCardTier(const std::array<float, 4>& weights,
+                  const std::array<bool, kEventCardTiers>& stocked, float roll);
+
 // An equipment chest: the pieces it holds and the thresholds below which a roll of 1 to 99 is
 // rare, epic or legendary (each overriding the one before).
 struct PieceChest {

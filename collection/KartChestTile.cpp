@@ -16,12 +16,13 @@ constexpr KartChestTile::Look kLooks[] = {
     {Rgb(64, 127, 255), Rgb(105, 153, 255), "<sprite=0> +1"},
     {Rgb(169, 40, 255), Rgb(161, 106, 255), "<sprite=1> +1"},
     {Rgb(255, 201, 0), Rgb(255, 216, 106), "<sprite=2> +1"},
+    {Rgb(255, 28, 46), Rgb(255, 216, 106), "<sprite=2> +1"},
 };
 
 }  // namespace
 
 const KartChestTile::Look& KartChestTile::RarityLook(int tier) {
-  return kLooks[std::clamp(tier, 0, 2)];
+  return kLooks[std::clamp(tier, 0, static_cast<int>(std::size(kLooks)) - 1)];
 }
 
 void KartChestTile::Goster(const kart& card, int tier) {

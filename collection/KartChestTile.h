@@ -17,8 +17,8 @@ class Label;
 // its portrait and its back in the colour of the rarity it was drawn as. Showing never grants.
 class KartChestTile : public engine::Component {
  public:
-  // How a drawn card shows by tier (0 rare, 1 epic, 2 legendary): the card-type colour, the
-  // colour of the lights behind it, and its "+1" badge.
+  // How a drawn card shows by tier (0 rare, 1 epic, 2 legendary, 3 an event chest's exclusive
+  // card): the card-type colour, the colour of the lights behind it, and its "+1" badge.
   struct Look {
     engine::Color type;
     engine::Color light;

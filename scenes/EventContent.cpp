@@ -1,5 +1,6 @@
 #include "scenes/EventContent.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,32 @@ void ReadCoin(engine::ContentNode node, const std::array<std::string_view, N>& k
   for (std::size_t k = 0; k < paidRows.size(); ++k)
     node.Check(paidRows[k] == 1, "rows",
                "paid row " + std::to_string(k + 1) + " must be used by exactly one row");
+constexpr int kMostChests = 1000;
+constexpr int kMostCrystals = 1000000;
+constexpr float kMostWeight = 1000;
+
+void ReadChest(engine::ContentNode node, EventContent::Chest& out) {
+  const std::vector<engine::ContentNode> prices = node.Array("prices");
+  node.Check(prices.size() == out.prices.size(), "prices",
+             "must list 2 ways to buy: one per buy button");
+  for (std::size_t i = 0; i < prices.size() && i < out.prices.size(); ++i) {
+    engine::ContentNode p = prices[i];
+    out.prices[i].chests = Positive(p, "chests", kMostChests);
+    out.prices[i].crystals = Positive(p, "crystals", kMostCrystals);
+    p.Finish();
+  }
+  if (prices.size() == out.prices.size())
+    node.Check(out.prices[0].chests != out.prices[1].chests, "prices",
+               "must sell two different numbers of chests");
+  const std::vector<double> weights = node.NumberArray("weights");
+  node.Check(weights.size() == out.weights.size(), "weights",
+             "must list 4 weights: rare, epic, legendary, exclusive");
+  for (std::size_t i = 0; i < weights.size() && i < out.weights.size(); ++i) {
+    node.Check(weights[i] >= 0 && weights[i] <= kMostWeight, "weights",
+               "must be 0 to " + std::to_string(static_cast<int>(kMostWeight)));
+    out.weights[i] = static_cast<float>(weights[i]);
+  }
+  out.cards = node.StringArray("cards");
   node.Finish();
 }
 
@@ -156,6 +183,7 @@ std::optional<EventContent> LoadEventContent(const std::filesystem::path& dir,
   ReadRadar(root.Child("radar"), out.radar);
   ReadCoin(root.Child("ladder"), MerdivenEventOdul::kKinds, false, out.ladder);
   ReadCoin(root.Child("police"), PoliceEventOdul::kKinds, true, out.police);
+  ReadChest(root.Child("chest"), out.chest);
   root.Finish();
   if (errors.lines().size() != before) return std::nullopt;
   return out;
@@ -173,6 +201,39 @@ int CardNamed(const CardContent& cards, const std::string& name, const std::stri
   }
   errors.Add("events.json", key, "'" + name + "' is no card of cards.json");
   return 0;
+}
+
+// The event chest's exclusive cards are found in no other event, and its roll can always draw a
+// card: the card pools grow with the age, so the first age's must hold one it weighs.
+void CheckChest(EventContent& events, const CardContent& cards, engine::ContentErrors& errors) {
+  EventContent::Chest& chest = events.chest;
+  chest.cardNumbers.clear();
+  for (std::size_t i = 0; i < chest.cards.size(); ++i) {
+    const std::string key = "chest.cards[" + std::to_string(i) + "]";
+    const std::string& name = chest.cards[i];
+    const bool elsewhere =
+        name == events.conquest.card ||
+        std::find(events.radar.cards.begin(), events.radar.cards.end(), name) !=
+            events.radar.cards.end() ||
+        std::find(chest.cards.begin(), chest.cards.begin() + static_cast<std::ptrdiff_t>(i),
+                  name) != chest.cards.begin() + static_cast<std::ptrdiff_t>(i);
+    if (elsewhere) errors.Add("events.json", key, "'" + name + "' is given elsewhere already");
+    chest.cardNumbers.push_back(CardNamed(cards, name, key, true, errors));
+  }
+  bool drawable = false;
+  for (std::size_t tier = 0; tier < chest.weights.size(); ++tier) {
+    if (!(chest.weights[tier] > 0)) continue;
+    if (tier == chest.weights.size() - 1) {
+      drawable = drawable || !chest.cards.empty();
+      continue;
+    }
+    for (const CardInfo& c : cards.cards)
+      drawable = drawable || (static_cast<std::size_t>(c.rarity) == tier && c.firstAge <= 1);
+  }
+  if (!drawable)
+    errors.Add("events.json", "chest",
+               "every pool the event chest weighs is empty in the first age: it could draw no "
+               "card");
 }
 
 }  // namespace
@@ -194,4 +255,5 @@ void CheckEvents(EventContent& events, const CardContent& cards, engine::Content
       coin->kartNumbers.push_back(CardNamed(
           cards, coin->kartlar[i], at + ".kartlar[" + std::to_string(i) + "]", false, errors));
   }
+  CheckChest(events, cards, errors);
 }

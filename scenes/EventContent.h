@@ -22,7 +22,9 @@ struct CardContent;
 //    "ladder" and "police": {"icons": [one image per reward kind, in kind order],
 //              "cards": [the 2 special cards], police only "kartlar": [the 8 cards of its card
 //              rewards], "rows": [{"paid": 0 free or 1 to 4, "rewards": [1 to 3 x {"kind",
-//              "amount"}]}]}}
+//              "amount"}]}]},
+//    "chest": {"prices": [2 x {"chests", "crystals"}], "weights": [4 rarity weights],
+//              "cards": [the exclusive cards' names]}}
 // Each paid number 1 to 4 is used by exactly one row. The card names are resolved against
 // cards.json by CheckEvents.
 struct EventContent {
@@ -53,11 +55,24 @@ struct EventContent {
     std::vector<std::string> kartlar;
     std::vector<int> kartNumbers;
   } ladder, police;
+  struct Chest {
+    // The two ways to buy event chests: how many chests for how many crystals.
+    struct Price {
+      int chests = 0;
+      int crystals = 0;
+    };
+    std::array<Price, 2> prices{};
+    // The rarity roll: rare, epic, legendary, exclusive.
+    std::array<float, 4> weights{};
+    std::vector<std::string> cards;
+    std::vector<int> cardNumbers;
+  } chest;
 };
 
 std::optional<EventContent> LoadEventContent(const std::filesystem::path& contentDir,
                                              engine::ContentErrors& errors);
 
-// Every card the events name is a card of cards.json (the conquest's an event card); fills the
-// card numbers.
+// Every card the events name is a card of cards.json (the conquest's and the event chest's event
+// cards, the event chest's found in no other event); the event chest weighs a rarity that has a
+// card from the first age on; fills the card numbers.
 void CheckEvents(EventContent& events, const CardContent& cards, engine::ContentErrors& errors);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
@@ -89,7 +90,10 @@ void EventsPage(PageBinder& b, const PageTargets& t) {
     b.Bind(entry, Field(p, e.background));
     b.Bind(entry + "/TimeBackground", Field(p, e.timeBackground));
     Object* page = t.eventPages[i];
-    b.OnClick(entry, [overview, page] { OpenFromOverview(overview, page); });
+    if (EventChestKart* chest = t.eventChest; chest && page == chest->gameObject())
+      b.OnClick(entry, [chest, overview] { chest->OpenitEventten(overview); });
+    else
+      b.OnClick(entry, [overview, page] { OpenFromOverview(overview, page); });
   }
   b.OnClick("CloseButton", [p] { p->Close(); });
 }
@@ -112,15 +116,8 @@ void EventButtonsCanvas(PageBinder& b, const PageTargets& t) {
   PoliceEventManager* police = t.police;
   b.OnClick("EventButtons/LadderButton", [ladder] { ladder->Openit(); });
   b.OnClick("EventButtons/PoliceButton", [police] { police->Openit(); });
-}
-
-void EventPlaceholder(PageBinder& b, const PageTargets& t) {
-  PageReferences* p = t.pages;
-  Object* root = b.Element("");
-  b.OnClick("CloseButton", [p, root] {
-    p->A_PageKapat();
-    root->SetActive(false);
-  });
+  EventChestKart* chest = t.eventChest;
+  b.OnClick("EventButtons/ChestButton", [chest] { chest->OpenChest_icon(); });
 }
 
 }  // namespace event_pages

@@ -20,7 +20,7 @@ void RadarEventPage(PageBinder& b, const PageTargets& t);
 // The ladder and police pages (CoinEventPageBinding.cpp).
 void LadderEventPage(PageBinder& b, const PageTargets& t);
 void PoliceEventPage(PageBinder& b, const PageTargets& t);
-// A single event's page before its event is built: an empty page with a close button.
-void EventPlaceholder(PageBinder& b, const PageTargets& t);
+// The chest event's page (ChestEventPageBinding.cpp).
+void ChestEventPage(PageBinder& b, const PageTargets& t);
 
 }  // namespace event_pages

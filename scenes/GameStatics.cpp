@@ -19,6 +19,7 @@
 #include "core/TipSpawner.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
@@ -115,4 +116,5 @@ void ResetGameStatics() {
   PvpOdulAcilimi::ResetStatics();
   BankaUi::ResetStatics();
   AgeGecis::ResetStatics();
+  EventChestKart::ResetStatics();
 }

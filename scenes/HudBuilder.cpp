@@ -17,6 +17,7 @@
 #include "engine/ui/Templates.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
+#include "events/EventChestKart.h"
 #include "events/EventPage.h"
 #include "events/EventTimers.h"
 #include "events/MerdivenEventManager.h"
@@ -193,6 +194,7 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   t.liveEvents = &content.events;
   t.ladder = built.at("LadderEventPage")->AddComponent<MerdivenEventManager>();
   t.police = built.at("PoliceEventPage")->AddComponent<PoliceEventManager>();
+  t.eventChest = built.at("ChestEventPage")->AddComponent<EventChestKart>();
   for (const TemplateUse& use : TemplateUses())
     engine::Templates::Register(content.pages.Page(use.page));
   // The page canvas shows from the first page on (PageReferences' canvas check).

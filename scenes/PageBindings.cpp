@@ -474,7 +474,7 @@ const std::vector<PageUse>& PageUses() {
       {"RadarEventPage", S::Main, "PageCanvas", &event_pages::RadarEventPage},
       {"LadderEventPage", S::Main, "PageCanvas", &event_pages::LadderEventPage},
       {"PoliceEventPage", S::Main, "PageCanvas", &event_pages::PoliceEventPage},
-      {"ChestEventPage", S::Main, "PageCanvas", &event_pages::EventPlaceholder},
+      {"ChestEventPage", S::Main, "PageCanvas", &event_pages::ChestEventPage},
       {"ChestArea", S::Main, "PageCanvas", &chest_pages::ChestArea},
       {"ChestKart", S::Main, "PageCanvas", &chest_pages::ChestKart},
       {"PromotionArea", S::Main, "PageCanvas", &promotion_pages::PromotionArea},

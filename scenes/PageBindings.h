@@ -57,6 +57,7 @@ class X2Kazanc;
 class VipPackOffer;
 class PiggyBank;
 struct ShopContent;
+class EventChestKart;
 
 // The components that take page elements into their fields. All of them are null while content
 // is checked, and the ones of the other scene are null while a scene is built.
@@ -137,6 +138,8 @@ struct PageTargets {
   // The age page, and the transition of the scene "Gecis".
   GecisUi* agePage = nullptr;
   AgeGecis* ageMove = nullptr;
+  // The chest event's page.
+  EventChestKart* eventChest = nullptr;
 };
 
 // Which page file the game builds, in which scene and under which page, and what its components

@@ -58,6 +58,34 @@ TEST(ChestFormulasTest, AnEmptyCardTierPassesItsDrawOnAndATierWithoutWeightIsNev
   EXPECT_EQ(cf::CardTier({0, 0, 0, 5}, kAllCards, 0), -1) << "no weighed tier";
 }
 
+TEST(ChestFormulasTest, AnEventChestRollWalksFourRaritiesAndPassesAnEmptyOneOn) {
+  const std::array<float, 4> w{28, 40, 30, 2};
+  constexpr std::array<bool, 4> all{true, true, true, true};
+  struct Case {
+    std::array<bool, 4> stocked;
+    float roll;
+    int tier;
+  };
+  const Case cases[] = {
+      {all, 0, 0},
+      {all, 28, 0},  // a boundary takes the lower rarity
+      {all, 28.01f, 1},
+      {all, 68, 1},
+      {all, 98, 2},
+      {all, 98.01f, 3},
+      {all, 100, 3},
+      {all, 100.0001f, 3},  // a remainder above every weight takes the last weighed one
+      {{true, true, false, true}, 90, 3},   // no legendary card: the next rarity that has one
+      {{true, true, false, false}, 90, 1},  // and back down from the last
+      {{true, true, true, false}, 99, 2},   // no exclusive card
+      {{false, false, false, false}, 50, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    EXPECT_EQ(cf::EventCardTier(w, c.stocked, c.roll), c.tier);
+  }
+}
+
 TEST(ChestFormulasTest, AnEquipmentRollPicksItsQualityByTheChestsThresholds) {
   struct Case {
     const cf::PieceChest* chest;

@@ -46,7 +46,11 @@ json Events() {
             {"stepPrices", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
             {"cards", {"Rookie", "Rookie", "Hero"}}}},
           {"ladder", Coin(MerdivenEventOdul::kKinds.size(), false)},
-          {"police", Coin(PoliceEventOdul::kKinds.size(), true)}};
+          {"police", Coin(PoliceEventOdul::kKinds.size(), true)},
+          {"chest",
+           {{"prices", {{{"chests", 1}, {"crystals", 150}}, {{"chests", 10}, {"crystals", 1300}}}},
+            {"weights", {28, 40, 30, 2}},
+            {"cards", {"Idol"}}}}};
 }
 
 std::optional<EventContent> Load(const json& events, engine::ContentErrors& errors) {
@@ -57,10 +61,12 @@ std::optional<EventContent> Load(const json& events, engine::ContentErrors& erro
 
 CardContent Cards() {
   CardContent cards;
-  cards.cards.resize(2);
+  cards.cards.resize(3);
   cards.cards[0].name = "Rookie";
   cards.cards[1].name = "Hero";
   cards.cards[1].rarity = kart::Kalite::eventer;
+  cards.cards[2].name = "Idol";
+  cards.cards[2].rarity = kart::Kalite::eventer;
   return cards;
 }
 
@@ -84,6 +90,10 @@ TEST(EventContentTest, TheTablesLoadAndTheirCardsResolveByName) {
   EXPECT_EQ(events->police.rows[4].parali, 4);
   EXPECT_EQ(events->police.cardNumbers[0], 1);
   EXPECT_EQ(events->police.kartNumbers.size(), 8u);
+  EXPECT_EQ(events->chest.prices[1].chests, 10);
+  EXPECT_EQ(events->chest.prices[1].crystals, 1300);
+  EXPECT_FLOAT_EQ(events->chest.weights[3], 2);
+  EXPECT_EQ(events->chest.cardNumbers, std::vector<int>{2});
 }
 
 TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
@@ -125,6 +135,14 @@ TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
        "police.icons: must name one image per reward kind (20)"},
       {"seven police cards", [](json& e) { e["police"]["kartlar"].erase(0); },
        "police.kartlar: must name the 8 cards"},
+      {"one way to buy chests", [](json& e) { e["chest"]["prices"].erase(1); },
+       "chest.prices: must list 2 ways to buy"},
+      {"a free chest", [](json& e) { e["chest"]["prices"][0]["crystals"] = 0; },
+       "chest.prices[0].crystals: must be 1 to"},
+      {"three rarity weights", [](json& e) { e["chest"]["weights"].erase(3); },
+       "chest.weights: must list 4 weights"},
+      {"a negative weight", [](json& e) { e["chest"]["weights"][1] = -1; },
+       "chest.weights: must be 0 to"},
   };
   for (const Case& c : cases) {
     json events = Events();
@@ -150,6 +168,66 @@ TEST(EventContentTest, ACardNotInTheCollectionOrNotAnEventCardIsRefused) {
   EXPECT_NE(errors.Report().find("radar.cards[2]: 'Nobody' is no card of cards.json"),
             std::string::npos)
       << errors.Report();
+}
+
+// The event chest's pools: the card chests' (rare, epic, legendary) of the first age and its
+// own exclusive cards. Content whose every weighed pool is empty could draw nothing.
+TEST(EventContentTest, AnEventChestThatCouldDrawNoCardOrGivesAnotherEventsCardIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(json&, CardContent&)> change;
+    const char* error;  // nullptr: loads
+  };
+  const Case cases[] = {
+      {"only the legendary pool weighed, and it is empty",
+       [](json& e, CardContent&) {
+         e["chest"]["weights"] = {0, 0, 30, 0};
+       },
+       "events.json: chest: every pool the event chest weighs is empty"},
+      {"the exclusive pool weighed alone, and it is empty",
+       [](json& e, CardContent&) {
+         e["chest"]["weights"] = {0, 0, 0, 2};
+         e["chest"]["cards"] = json::array();
+       },
+       "events.json: chest: every pool the event chest weighs is empty"},
+      {"nothing weighed at all",
+       [](json& e, CardContent&) {
+         e["chest"]["weights"] = {0, 0, 0, 0};
+       },
+       "events.json: chest: every pool the event chest weighs is empty"},
+      {"the rare pool only from the second age on",
+       [](json& e, CardContent& c) {
+         e["chest"]["weights"] = {28, 0, 0, 0};
+         c.cards[0].firstAge = 2;
+       },
+       "events.json: chest: every pool the event chest weighs is empty"},
+      {"no exclusive card, but the rare pool weighed",
+       [](json& e, CardContent&) { e["chest"]["cards"] = json::array(); }, nullptr},
+      {"the conquest's card", [](json& e, CardContent&) { e["chest"]["cards"] = {"Hero"}; },
+       "chest.cards[0]: 'Hero' is given elsewhere already"},
+      {"a card twice",
+       [](json& e, CardContent&) {
+         e["chest"]["cards"] = {"Idol", "Idol"};
+       },
+       "chest.cards[1]: 'Idol' is given elsewhere already"},
+      {"not an event card", [](json& e, CardContent&) { e["chest"]["cards"] = {"Rookie"}; },
+       "chest.cards[0]: 'Rookie' must be an event card"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json e = Events();
+    CardContent cards = Cards();
+    c.change(e, cards);
+    engine::ContentErrors errors;
+    auto events = Load(e, errors);
+    ASSERT_TRUE(events) << errors.Report();
+    CheckEvents(*events, cards, errors);
+    if (!c.error) {
+      EXPECT_TRUE(errors.empty()) << errors.Report();
+      continue;
+    }
+    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << errors.Report();
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "monetization/BankaUi.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
+#include "events/EventChestKart.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -108,6 +109,26 @@ void OpenCardChestWithLongestNames() {
     page->_topluKartlar[i]->Goster(*cards[i], 2);
   page->_kartisim->text = cards[0]->KarakteName;
   page->_kartne->text = "<sprite=2> +1";
+}
+
+// The event chest opened all at once, its slots and its single card showing the longest card
+// names.
+void OpenEventChestWithLongestNames() {
+  EventChestKart* page = engine::TheWorld().FindObjectOfType<EventChestKart>(true);
+  GameManager::EventChest = 1;
+  page->OpenChest_icon();
+  page->TopluAcilimTiklandi();
+  std::vector<const kart*> cards;
+  for (const auto& c : kartlar::Tumkartlar)
+    cards.push_back(c.get());
+  std::sort(cards.begin(), cards.end(), [](const kart* a, const kart* b) {
+    return a->KarakteName.size() > b->KarakteName.size();
+  });
+  for (std::size_t i = 0; i < page->_topluKartlar.size(); ++i)
+    page->_topluKartlar[i]->Goster(*cards[i], EventChestKart::Exclusive);
+  page->_kartisim->text = cards[0]->KarakteName;
+  page->_kartne->text = "<sprite=2> +1";
+  page->_Adet->text = "x9999";
 }
 
 // The PvP page with the longest name a record may hold in an opponent row, a revenge row and
@@ -364,6 +385,8 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
          engine::TheWorld().FindObjectOfType<PoliceEventManager>(true)->OpenitEventten(nullptr);
        },
        [] { return PageOf<PoliceEventManager>(); }},
+      {"chest event", [] { OpenEventChestWithLongestNames(); },
+       [] { return PageOf<EventChestKart>(); }},
       // The PvP page with a row of every kind and its detail view, the name page, both notices
       // and the win wheel.
       {"pvp", [] { OpenPvpWithLongestTexts(); },
