@@ -110,6 +110,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
+  if (HintTurn()) return;
   if (ProgressionTurn()) return;
   if (RangeTurn()) return;
   if (RetentionTurn()) return;

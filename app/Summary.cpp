@@ -30,6 +30,7 @@
 #include "operations/FishingScene.h"
 #include "operations/OperationPvp.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "progression/GuideManager.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -106,5 +107,8 @@ std::string GameStateSummary() {
   // PvP: the reputation held, and the PvP fights won in this run.
   j["reputation"] = GameManager::Reputation();
   j["pvpWins"] = OperationPvp::pvpWins;
+  // The hint circle's step in the current scene (11 in the first age and 5 in the second: done).
+  const auto* hints = engine::TheWorld().FindObjectOfType<GuideManager>(true);
+  j["hintStep"] = hints ? hints->guideNum : 0;
   return j.dump();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -108,5 +109,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
 // The advert offers standing in the world (the cash box, the advert bus and its stop, the
 // crystal walker with its spot in each age), linked to the offers panel and icons of the pages.
 void BuildAdvertOffers(engine::World& w, const AdvertLooks& looks, MusteriHizmetleri* registry);
+// The hint circle's guide of the first two ages, on the head-up items that `find` gives for the
+// content's element paths, and the current zone's first station.
+void BuildHintGuide(engine::World& w, const GameManager& gm, const GuideContent& guide,
+                    const std::function<engine::Object*(std::string_view)>& find);
 
 }  // namespace scene_parts
