@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/CardContent.h"
+#include "tests/support/ContentFaults.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -62,12 +63,7 @@ TEST(EventContentTest, TheTablesLoadAndTheirCardsResolveByName) {
 }
 
 TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
-  struct Case {
-    const char* what;
-    std::function<void(json&)> change;
-    const char* error;
-  };
-  const Case cases[] = {
+  const ContentFault cases[] = {
       {"a stage short", [](json& e) { e["conquest"]["stages"].erase(0); },
        "conquest.stages: must list 8 stages"},
       {"a goal below the one before", [](json& e) { e["conquest"]["stages"][3]["wins"] = 2; },
@@ -84,14 +80,12 @@ TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
       {"eight step prices", [](json& e) { e["radar"]["stepPrices"].erase(8); },
        "radar.stepPrices: must list the 9 steps' prices"},
   };
-  for (const Case& c : cases) {
-    json events = Events();
-    c.change(events);
-    engine::ContentErrors errors;
-    EXPECT_FALSE(Load(events, errors)) << c.what;
-    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << c.what << "\n"
-                                                                << errors.Report();
-  }
+  ExpectEachFaultRefused(
+      Events(), "events.json",
+      [](const std::filesystem::path& dir, engine::ContentErrors& errors) {
+        return LoadEventContent(dir, errors).has_value();
+      },
+      cases);
 }
 
 TEST(EventContentTest, ACardNotInTheCollectionOrNotAnEventCardIsRefused) {
