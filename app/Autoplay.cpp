@@ -112,6 +112,7 @@ void Autoplay::Turn() {
   if (AnswerPrompts()) return;
   if (BankTurn()) return;
   if (AgeTurn()) return;
+  if (HintTurn()) return;
   if (ProgressionTurn()) return;
   if (RangeTurn()) return;
   if (RetentionTurn()) return;

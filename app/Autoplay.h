@@ -50,7 +50,8 @@ bool Reachable(engine::World& world, const char* id);
 // its banner offers it, the missions the board shows complete and their big reward, and the daily
 // and online gifts that are due. When PvP is on and the player records are online, it chooses a PvP
 // name once and, with a ticket, fights the first nearby opponent and spins the win wheel after a
-// win. Once the zone's sales target is met it moves on to the next age from the age page.
+// win. Once the zone's sales target is met it moves on to the next age from the age page. When
+// the hint circle shows over a head-up button, it taps there and closes the page that opens.
 class Autoplay {
  public:
   struct Purchase {
@@ -111,6 +112,9 @@ class Autoplay {
   // Where a drag along `way` may start, nearest the middle of the screen.
   std::optional<engine::Vec2> DragStart(engine::Vec2 way) const;
 
+  // The hint circle (AutoplayHints.cpp): a tap where it sits and the page that opens closed;
+  // false when it shows nowhere the player knows.
+  bool HintTurn();
   // The progression's panel and pages (AutoplayProgression.cpp); false when there was nothing
   // to do.
   bool ProgressionTurn();

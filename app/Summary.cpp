@@ -36,6 +36,7 @@
 #include "operations/OperationPvp.h"
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/AgeGecis.h"
+#include "progression/GuideManager.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -125,5 +126,8 @@ std::string GameStateSummary() {
   j["ageMoves"] = AgeGecis::moves;
   // Event chests opened in this run.
   j["eventChests"] = EventChestKart::opened;
+  // The hint circle's step in the current scene (11 in the first age and 5 in the second: done).
+  const auto* hints = engine::TheWorld().FindObjectOfType<GuideManager>(true);
+  j["hintStep"] = hints ? hints->guideNum : 0;
   return j.dump();
 }

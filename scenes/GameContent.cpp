@@ -25,6 +25,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   std::optional<MissionContent> missions;
   if (zones) missions = LoadMissionContent(dir, *zones, errors);
   auto events = LoadEventContent(dir, errors);
+  auto guide = LoadGuideContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -33,6 +34,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   if (equipment && looks) CheckEquipment(*equipment, *looks, errors);
   if (office && looks) CheckOffice(*office, *looks, errors);
   if (events && cards) CheckEvents(*events, *cards, errors);
+  if (guide && pages) CheckGuideTargets(*guide, *pages, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -54,6 +56,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->shop = std::move(*shop);
   content->missions = std::move(*missions);
   content->events = std::move(*events);
+  content->guide = std::move(*guide);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

@@ -9,6 +9,7 @@
 #include "scenes/CardContent.h"
 #include "scenes/EquipmentContent.h"
 #include "scenes/EventContent.h"
+#include "scenes/GuideContent.h"
 #include "scenes/LookContent.h"
 #include "scenes/MarketContent.h"
 #include "scenes/MissionContent.h"
@@ -43,6 +44,7 @@ struct GameContent {
   ShopContent shop;
   MissionContent missions;
   EventContent events;
+  GuideContent guide;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

@@ -207,6 +207,8 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   }
   t.shop->_AnasayfadakiCookieforTime = t.powerups->_cokie_earnkackaldi;
   BuildBursts(w, content.bursts, built);
+  BuildHintGuide(w, gm, content.guide,
+                 [&built](std::string_view path) { return Resolve(built, path); });
 }
 
 }  // namespace scene_parts

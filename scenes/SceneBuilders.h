@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -111,5 +112,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
 void BuildAdvertOffers(engine::World& w, const AdvertLooks& looks, MusteriHizmetleri* registry);
 // The ladder's and the police's coins in the shop with their spawners.
 void BuildEventCoins(engine::World& w, const EventCoinLooks& looks);
+// The hint circle's guide of the first two ages, on the head-up items that `find` gives for the
+// content's element paths, and the current zone's first station.
+void BuildHintGuide(engine::World& w, const GameManager& gm, const GuideContent& guide,
+                    const std::function<engine::Object*(std::string_view)>& find);
 
 }  // namespace scene_parts

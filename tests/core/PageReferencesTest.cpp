@@ -6,6 +6,7 @@
 #include "core/MusteriHizmetleri.h"
 #include "core/PageReferences.h"
 #include "engine/ui/Ui.h"
+#include "progression/GuideManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -263,6 +264,8 @@ TEST_F(PageReferencesTest, ThePlayerOpensAndClosesTheMenu) {
 }
 
 TEST_F(PageReferencesTest, BottomButtonsDoNothingBeforeTheFirstStation) {
+  // The hints hide the bar of a shop without a station; the buttons hold back where it shows.
+  engine::TheWorld().FindObjectOfType<GuideManager>()->bottomcanvas->SetActive(true);
   ASSERT_TRUE(game.Tap("BottomBar/EquipmentButton"));
   EXPECT_FALSE(pr->Kiyafet->activeSelf());
   EXPECT_FALSE(GM::PageAcildi);

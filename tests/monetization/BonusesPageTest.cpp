@@ -23,6 +23,8 @@ TEST(BonusesPageTest, TheTokensHeldAreUsedAndCounted) {
   setup.prepareSave = [](engine::SaveStore& s) {
     s.Set("Token_2xEarningAdet", 2);
     s.Set("Token_TopluParaAdet", 1);
+    // A new shop's hints hide the token button until its first station grows.
+    s.Set("EklentiKuruldu0", true);
   };
   TestGame game(setup);
   game.LaunchToShop();

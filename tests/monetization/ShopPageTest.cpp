@@ -21,13 +21,15 @@ using page_canvas::Usable;
 
 const std::string kList = "Shop/Panel/List/Content/";
 
-// The shop with the tutorial done, opened from the bottom bar.
+// The shop with the tutorial done and the first station built (a new shop's hints hide the
+// bottom bar until it grows), opened from the bottom bar.
 class ShopPageTest : public ::testing::Test {
  protected:
   void Launch(std::function<void(engine::SaveStore&)> prepare = {}) {
     TestGame::Setup setup;
     setup.prepareSave = [prepare](engine::SaveStore& s) {
       s.Set("GuideDone", true);
+      s.Set("EklentiKuruldu0", true);
       if (prepare) prepare(s);
     };
     game = std::make_unique<TestGame>(setup);

@@ -9,7 +9,6 @@
 #include "core/UpgradeUi.h"
 #include "progression/GorevTekli.h"
 #include "progression/GorevlerUi.h"
-#include "scenes/GameStatics.h"
 #include "tests/support/PageQueries.h"
 #include "tests/support/TestGame.h"
 
@@ -34,15 +33,7 @@ bool ShineShown() {
 class GorevlerUiTest : public ::testing::Test {
  protected:
   void Start(std::function<void(engine::SaveStore&)> prepare) {
-    // A second start in one case is a new game from process-start statics.
-    if (game) {
-      game.reset();
-      ResetGameStatics();
-    }
-    TestGame::Setup setup;
-    setup.prepareSave = std::move(prepare);
-    game = std::make_unique<TestGame>(std::move(setup));
-    game->LaunchToShop();
+    TestGame::StartAnewToShop(game, std::move(prepare));
   }
   void OpenBoard() {
     ASSERT_TRUE(game->Tap("MiniButtons/GorevlerButton"));

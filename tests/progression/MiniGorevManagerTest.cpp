@@ -8,7 +8,6 @@
 #include "core/Lang.h"
 #include "engine/ui/Label.h"
 #include "progression/MiniGorevManager.h"
-#include "scenes/GameStatics.h"
 #include "tests/support/PageQueries.h"
 #include "tests/support/TestGame.h"
 
@@ -36,15 +35,7 @@ std::string HudText(const std::string& id) {
 class MiniGorevManagerTest : public ::testing::Test {
  protected:
   void Start(std::function<void(engine::SaveStore&)> prepare) {
-    // A second start in one case is a new game from process-start statics.
-    if (game) {
-      game.reset();
-      ResetGameStatics();
-    }
-    TestGame::Setup setup;
-    setup.prepareSave = std::move(prepare);
-    game = std::make_unique<TestGame>(std::move(setup));
-    game->LaunchToShop();
+    TestGame::StartAnewToShop(game, std::move(prepare));
     // The banner sets its step two seconds after the shop starts.
     ASSERT_TRUE(game->RunUntil([] { return Banner().ready; }, 5, "the banner's first step"));
   }

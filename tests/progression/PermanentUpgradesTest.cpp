@@ -16,10 +16,15 @@ using page_canvas::Usable;
 const std::string kRows = "Permanents/Panel/Rows/";
 
 // The permanent-upgrades page opened from its head-up display button, with the shipped rows
-// (content/progression.json: the bank row starts at 10 crystals and adds 5 % a level).
+// (content/progression.json: the bank row starts at 10 crystals and adds 5 % a level), in a shop
+// whose first station stands (a new shop's hints hide the button until the station grows).
 class PermanentUpgradesTest : public ::testing::Test {
  protected:
   void Open(TestGame::Setup setup = {}) {
+    setup.prepareSave = [prepare = std::move(setup.prepareSave)](engine::SaveStore& s) {
+      s.Set("EklentiKuruldu0", true);
+      if (prepare) prepare(s);
+    };
     game = std::make_unique<TestGame>(std::move(setup));
     game->LaunchToShop();
     ASSERT_TRUE(game->Tap("Buttons/PermanentsButton"));

@@ -9,6 +9,7 @@
 #include "events/MerdivenEventOdul.h"
 #include "events/PoliceEventOdul.h"
 #include "scenes/CardContent.h"
+#include "tests/support/ContentFaults.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -97,12 +98,7 @@ TEST(EventContentTest, TheTablesLoadAndTheirCardsResolveByName) {
 }
 
 TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
-  struct Case {
-    const char* what;
-    std::function<void(json&)> change;
-    const char* error;
-  };
-  const Case cases[] = {
+  const ContentFault cases[] = {
       {"a stage short", [](json& e) { e["conquest"]["stages"].erase(0); },
        "conquest.stages: must list 8 stages"},
       {"a goal below the one before", [](json& e) { e["conquest"]["stages"][3]["wins"] = 2; },
@@ -144,14 +140,12 @@ TEST(EventContentTest, EachFaultIsAnErrorNamingTheKey) {
       {"a negative weight", [](json& e) { e["chest"]["weights"][1] = -1; },
        "chest.weights: must be 0 to"},
   };
-  for (const Case& c : cases) {
-    json events = Events();
-    c.change(events);
-    engine::ContentErrors errors;
-    EXPECT_FALSE(Load(events, errors)) << c.what;
-    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << c.what << "\n"
-                                                                << errors.Report();
-  }
+  ExpectEachFaultRefused(
+      Events(), "events.json",
+      [](const std::filesystem::path& dir, engine::ContentErrors& errors) {
+        return LoadEventContent(dir, errors).has_value();
+      },
+      cases);
 }
 
 TEST(EventContentTest, ACardNotInTheCollectionOrNotAnEventCardIsRefused) {

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "scenes/MissionContent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ContentFaults.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -17,18 +14,6 @@ const ZoneContent& Zones() {
   return ShippedContent()->zones;
 }
 
-// The shipped file with one change.
-json Shipped() {
-  std::ifstream in(engine::ContentDirectory() / "missions.json");
-  return json::parse(in);
-}
-
-std::optional<MissionContent> Load(const json& missions, engine::ContentErrors& errors) {
-  TempDir dir;
-  std::ofstream(dir.path() / "missions.json") << missions.dump(1);
-  return LoadMissionContent(dir.path(), Zones(), errors);
-}
-
 TEST(MissionContentTest, TheShippedTablesHoldAChainForEveryZone) {
   const MissionContent& m = ShippedContent()->missions;
   EXPECT_FALSE(m.missions.empty());
@@ -37,12 +22,7 @@ TEST(MissionContentTest, TheShippedTablesHoldAChainForEveryZone) {
 }
 
 TEST(MissionContentTest, EachFaultIsAnErrorNamingTheFileAndRow) {
-  struct Case {
-    const char* what;
-    std::function<void(json&)> change;
-    const char* error;
-  };
-  const Case cases[] = {
+  const ContentFault cases[] = {
       {"a station mission naming no station", [](json& j) { j["missions"][1]["deger"] = 8; },
        "missions.json: missions[1].deger: names station 8, but the shop has 8"},
       {"a cash-desk mission naming a fifth desk", [](json& j) { j["missions"][4]["deger"] = 4; },
@@ -75,14 +55,12 @@ TEST(MissionContentTest, EachFaultIsAnErrorNamingTheFileAndRow) {
        [](json& j) { std::swap(j["miniQuests"][0]["zone"], j["miniQuests"][1]["zone"]); },
        "miniQuests[0].zone: must name zone 1 \"Roadside Stall\""},
   };
-  for (const Case& c : cases) {
-    json j = Shipped();
-    c.change(j);
-    engine::ContentErrors errors;
-    EXPECT_FALSE(Load(j, errors)) << c.what;
-    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << c.what << "\n"
-                                                                << errors.Report();
-  }
+  ExpectEachFaultRefused(
+      ShippedContentFile("missions.json"), "missions.json",
+      [](const std::filesystem::path& dir, engine::ContentErrors& errors) {
+        return LoadMissionContent(dir, Zones(), errors).has_value();
+      },
+      cases);
 }
 
 }  // namespace

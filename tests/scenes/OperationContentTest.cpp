@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "scenes/OperationContent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ContentFaults.h"
 
 namespace {
 
 using nlohmann::json;
-
-// Loads the shipped operations.json after `change` has edited it.
-std::optional<OperationContent> Load(const std::function<void(json&)>& change,
-                                     engine::ContentErrors& errors, const TempDir& dir) {
-  std::ifstream in(engine::ContentDirectory() / "operations.json");
-  json file = json::parse(in);
-  if (change) change(file);
-  std::ofstream(dir.path() / "operations.json") << file.dump(1);
-  return LoadOperationContent(dir.path(), errors);
-}
 
 json& State(json& j, const std::string& name) {
   for (json& s : j["areaAnimation"]["states"])
@@ -29,21 +16,15 @@ json& State(json& j, const std::string& name) {
 }
 
 TEST(OperationContentTest, TheShippedTuningLoads) {
-  TempDir dir;
   engine::ContentErrors errors;
-  auto content = Load({}, errors, dir);
+  auto content = LoadOperationContent(engine::ContentDirectory(), errors);
   ASSERT_TRUE(content) << errors.Report();
   EXPECT_GE(content->ayarliSavas.size(), 10u);
   EXPECT_EQ(content->areaAnimation.front().name, "Base Layer.idleOperation");
 }
 
 TEST(OperationContentTest, EachFaultIsAnErrorNamingTheKey) {
-  struct Case {
-    const char* what;
-    std::function<void(json&)> change;
-    const char* error;
-  };
-  const Case cases[] = {
+  const ContentFault cases[] = {
       {"nine enemies", [](json& j) { j["ayarliSavas"].erase(9); },
        "ayarliSavas: must list at least 10 enemies"},
       {"an enemy of no health", [](json& j) { j["ayarliSavas"][3]["health"] = 0; },
@@ -91,13 +72,12 @@ TEST(OperationContentTest, EachFaultIsAnErrorNamingTheKey) {
       {"an unknown reward", [](json& j) { j["rewardTrack"][0] = "Elmas"; },
        "rewardTrack: names no reward kind \"Elmas\""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    engine::ContentErrors errors;
-    EXPECT_FALSE(Load(c.change, errors, dir));
-    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << errors.Report();
-  }
+  ExpectEachFaultRefused(
+      ShippedContentFile("operations.json"), "operations.json",
+      [](const std::filesystem::path& dir, engine::ContentErrors& errors) {
+        return LoadOperationContent(dir, errors).has_value();
+      },
+      cases);
 }
 
 }  // namespace

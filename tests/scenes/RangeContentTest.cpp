@@ -1,36 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "scenes/RangeContent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ContentFaults.h"
 
 namespace {
 
 using nlohmann::json;
 using K = range_formulas::TuruNedir;
 
-// Loads the shipped range.json after `change` has edited it.
-std::optional<RangeContent> Load(const std::function<void(json&)>& change,
-                                 engine::ContentErrors& errors, const TempDir& dir) {
-  std::ifstream in(engine::ContentDirectory() / "range.json");
-  json file = json::parse(in);
-  if (change) change(file);
-  std::ofstream(dir.path() / "range.json") << file.dump(1);
-  return LoadRangeContent(dir.path(), errors);
-}
-
 json& Target(json& j, int stage, int target) {
   return j["stages"][stage]["targets"][target];
 }
 
 TEST(RangeContentTest, TheShippedStagesLoad) {
-  TempDir dir;
   engine::ContentErrors errors;
-  auto content = Load({}, errors, dir);
+  auto content = LoadRangeContent(engine::ContentDirectory(), errors);
   ASSERT_TRUE(content) << errors.Report();
   ASSERT_EQ(content->stages.size(), 10u);
   EXPECT_EQ(content->duration, 1);
@@ -40,12 +26,7 @@ TEST(RangeContentTest, TheShippedStagesLoad) {
 }
 
 TEST(RangeContentTest, EachFaultIsAnErrorNamingTheKey) {
-  struct Case {
-    const char* what;
-    std::function<void(json&)> change;
-    const char* error;
-  };
-  const Case cases[] = {
+  const ContentFault cases[] = {
       {"nine stages", [](json& j) { j["stages"].erase(9); }, "stages: must list exactly 10"},
       {"a stage of three targets", [](json& j) { j["stages"][4]["targets"].erase(0); },
        "stages[4].targets: must list exactly 4 targets"},
@@ -65,13 +46,12 @@ TEST(RangeContentTest, EachFaultIsAnErrorNamingTheKey) {
        "duration: must be 0 to 5 seconds"},
       {"a key nobody reads", [](json& j) { Target(j, 1, 1)["weight"] = 3; }, "weight"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    engine::ContentErrors errors;
-    EXPECT_FALSE(Load(c.change, errors, dir));
-    EXPECT_NE(errors.Report().find(c.error), std::string::npos) << errors.Report();
-  }
+  ExpectEachFaultRefused(
+      ShippedContentFile("range.json"), "range.json",
+      [](const std::filesystem::path& dir, engine::ContentErrors& errors) {
+        return LoadRangeContent(dir, errors).has_value();
+      },
+      cases);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/audio/Audio.h"
+#include "scenes/GameStatics.h"
 #include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
 
@@ -125,6 +126,18 @@ void TestGame::LaunchToShopWith(const std::function<void(engine::SaveStore&)>& c
   RunUntil([] { return engine::SaveFile().Exists("ilkgiris"); }, 2, "first-run defaults");
   if (change) change(save());
   LaunchToShop();
+}
+
+void TestGame::StartAnewToShop(std::unique_ptr<TestGame>& game,
+                               std::function<void(engine::SaveStore&)> prepare) {
+  if (game) {
+    game.reset();
+    ResetGameStatics();
+  }
+  Setup setup;
+  setup.prepareSave = std::move(prepare);
+  game = std::make_unique<TestGame>(std::move(setup));
+  game->LaunchToShop();
 }
 
 engine::TapDriver TestGame::Driver() {

@@ -71,6 +71,11 @@ class TestGame {
   // Launches, waits for the first-run defaults, lets `change` edit the save file (a fixture laid
   // over a new game's save), then runs until the shop has booted from it.
   void LaunchToShopWith(const std::function<void(engine::SaveStore&)>& change);
+  // Starts `game` as a new game on a fresh data folder with `prepare` laying down its save, and
+  // runs until the shop has booted. A game `game` already holds is ended first and the statics
+  // put back to their process-start values, so a case can start more than one game.
+  static void StartAnewToShop(std::unique_ptr<TestGame>& game,
+                              std::function<void(engine::SaveStore&)> prepare);
 
   // Taps an interactive item by id ("TopButtons/MenuButton") or a world object, as a finger
   // would (press and release at its centre, one frame each, through the real hit test). Tap and
