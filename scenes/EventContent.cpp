@@ -140,6 +140,9 @@ void ReadCoin(engine::ContentNode node, const std::array<std::string_view, N>& k
   for (std::size_t k = 0; k < paidRows.size(); ++k)
     node.Check(paidRows[k] == 1, "rows",
                "paid row " + std::to_string(k + 1) + " must be used by exactly one row");
+  node.Finish();
+}
+
 constexpr int kMostChests = 1000;
 constexpr int kMostCrystals = 1000000;
 constexpr float kMostWeight = 1000;

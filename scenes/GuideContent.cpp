@@ -1,5 +1,7 @@
 #include "scenes/GuideContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/PageContent.h"
 
 namespace {
