@@ -83,6 +83,7 @@ TEST(BonusesPageTest, TokensAndDigRightsAreBoughtWithCrystals) {
   setup.prepareSave = [](engine::SaveStore& s) {
     s.Set("CRYSTAL", 0);
     s.Set("LootHakki", 3);
+    s.Set("EklentiKuruldu0", true);
   };
   TestGame game(setup);
   game.LaunchToShop();

@@ -29,7 +29,11 @@ bool HomeShown() {
 
 TEST(VipOfferTest, TheOfferSellsTheBundleOnceThenClosesAndHidesItsButtons) {
   TestGame::Setup setup;
-  setup.prepareSave = [](engine::SaveStore& s) { s.Set("GuideDone", true); };
+  setup.prepareSave = [](engine::SaveStore& s) {
+    s.Set("GuideDone", true);
+    // A new shop's hints hide the bottom bar until its first station grows.
+    s.Set("EklentiKuruldu0", true);
+  };
   setup.prepareMarket = [](engine::FakeMarket& m) {
     m.products.push_back({inPurchase::ViPPACK, engine::ProductType::NonConsumable, "9,99 €", 9.99,
                           "EUR", "de_DE", true});
