@@ -212,13 +212,8 @@ void ChestKart::Take(bool toplu) {
 void ChestKart::ShowCard(const Cikan& cikan) {
   const kart* card = cikan.card.get();
   if (!card) return;
-  const KartChestTile::Look& look = KartChestTile::RarityLook(cikan.tier);
-  Write(_kartisim, card->KarakteName);
-  Write(_kartne, std::string(look.badge));
-  if (_komutanicon) _komutanicon->sprite = card->_icon;
-  if (_karttypecolor) _karttypecolor->color = look.type;
-  for (const auto& light : _kartlightcolor)
-    if (light) light->color = look.light;
+  KartChestTile::ShowDrawn({_kartisim, _kartne, _komutanicon, _karttypecolor, _kartlightcolor},
+                           *card, cikan.tier);
 }
 
 void ChestKart::ChestClicked() {

@@ -1,6 +1,7 @@
 #include "collection/KartChestTile.h"
 
 #include <algorithm>
+#include <string>
 
 #include "collection/kart.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,16 @@ constexpr KartChestTile::Look kLooks[] = {
 
 const KartChestTile::Look& KartChestTile::RarityLook(int tier) {
   return kLooks[std::clamp(tier, 0, static_cast<int>(std::size(kLooks)) - 1)];
+}
+
+void KartChestTile::ShowDrawn(const DrawnCard& view, const kart& card, int tier) {
+  const Look& look = RarityLook(tier);
+  if (view.name) view.name->text = card.KarakteName;
+  if (view.badge) view.badge->text = std::string(look.badge);
+  if (view.portrait) view.portrait->sprite = card._icon;
+  if (view.type) view.type->color = look.type;
+  for (const auto& light : view.lights)
+    if (light) light->color = look.light;
 }
 
 void KartChestTile::Goster(const kart& card, int tier) {

@@ -26,6 +26,17 @@ class KartChestTile : public engine::Component {
   };
   static const Look& RarityLook(int tier);
 
+  // The big card a chest shows as it is drawn: its name, "+1" badge, portrait, card-type colour and
+  // the lights behind it, in the look of `tier`.
+  struct DrawnCard {
+    const engine::Handle<engine::Label>& name;
+    const engine::Handle<engine::Label>& badge;
+    const engine::Handle<engine::Image>& portrait;
+    const engine::Handle<engine::Image>& type;
+    const std::array<engine::Handle<engine::Image>, 3>& lights;
+  };
+  static void ShowDrawn(const DrawnCard& view, const kart& card, int tier);
+
   engine::Handle<engine::Label> _name;
   engine::Handle<engine::Image> _back, _portrait;
 

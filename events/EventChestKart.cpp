@@ -197,13 +197,8 @@ bool EventChestKart::Take() {
 void EventChestKart::ShowCard(const Cikan& cikan) {
   const kart* card = cikan.card.get();
   if (!card) return;
-  const KartChestTile::Look& look = KartChestTile::RarityLook(cikan.rarity);
-  Write(_kartisim, card->KarakteName);
-  Write(_kartne, std::string(look.badge));
-  if (_komutanicon) _komutanicon->sprite = card->_icon;
-  if (_karttypecolor) _karttypecolor->color = look.type;
-  for (const auto& light : _kartlightcolor)
-    if (light) light->color = look.light;
+  KartChestTile::ShowDrawn({_kartisim, _kartne, _komutanicon, _karttypecolor, _kartlightcolor},
+                           *card, cikan.rarity);
 }
 
 void EventChestKart::ChestClicked() {

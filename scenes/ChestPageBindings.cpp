@@ -77,18 +77,7 @@ void ChestKart(PageBinder& b, const PageTargets& t) {
   b.Bind(p + "/TapEffect", Field(c, &C::_clickeffect));
 
   const std::string a = p + "/CardArea";
-  b.Bind(a, Field(c, &C::_kartarea));
-  b.Bind(a, Field(c, &C::_kartareaanim));
-  for (std::size_t i = 0; i < 3; ++i)
-    b.Bind(a + "/Lights/Light" + std::to_string(i), Field(c, &C::_kartlightcolor, i));
-  b.Bind(a + "/Card", Field(c, &C::_karttypecolor));
-  b.Bind(a + "/Card/Portrait", Field(c, &C::_komutanicon));
-  b.Bind(a + "/Name", Field(c, &C::_kartisim));
-  b.Bind(a + "/Badge", Field(c, &C::_kartne));
-  b.Bind(p + "/Money", Field(c, &C::_parasiobj));
-  b.Bind(p + "/Money/Value", Field(c, &C::_parasi));
-  b.Bind(p + "/Coins", Field(c, &C::_mcoiniobj));
-  b.Bind(p + "/Coins/Value", Field(c, &C::_mcoini));
+  BindDrawnCard(b, c, p, a);
 
   const std::string g = p + "/Grid";
   b.Bind(g, Field(c, &C::_topluAcilim));
