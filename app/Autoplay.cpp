@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CameraHandler.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
 #include "engine/input/Input.h"
@@ -110,6 +111,7 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
+  if (TutorialTurn()) return;
   if (BankTurn()) return;
   if (AgeTurn()) return;
   if (HintTurn()) return;
@@ -269,7 +271,8 @@ bool Autoplay::BringIntoView(const engine::Object& object) {
     if (!p) return false;
     // Something over the object (a page, a pop-up, the loading cover) is not dragged away.
     if (InSafeArea(*p)) return Tappable(object, *p);
-    if (stroke == kMostStrokes || !Drag(object)) return false;
+    // The tutorial's camera does not follow a finger.
+    if (stroke == kMostStrokes || CameraHandler::OzgurceGezemez || !Drag(object)) return false;
   }
   return false;
 }

@@ -51,7 +51,9 @@ bool Reachable(engine::World& world, const char* id);
 // and online gifts that are due. When PvP is on and the player records are online, it chooses a PvP
 // name once and, with a ticket, fights the first nearby opponent and spins the win wheel after a
 // win. Once the zone's sales target is met it moves on to the next age from the age page. When
-// the hint circle shows over a head-up button, it taps there and closes the page that opens.
+// the hint circle shows over a head-up button, it taps there and closes the page that opens. In
+// the first shop's tutorial it presses the speech box's continue button and taps what the hands
+// point at, before anything else it would do.
 class Autoplay {
  public:
   struct Purchase {
@@ -115,6 +117,9 @@ class Autoplay {
   // The hint circle (AutoplayHints.cpp): a tap where it sits and the page that opens closed;
   // false when it shows nowhere the player knows.
   bool HintTurn();
+  bool TutorialTurn();
+  bool TapHand(const engine::Handle<engine::Object>& hand);
+  bool TapPointedAt(const engine::Object& target);
   // The progression's panel and pages (AutoplayProgression.cpp); false when there was nothing
   // to do.
   bool ProgressionTurn();

@@ -19,10 +19,10 @@
 #include "core/ShopFloorFormulas.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
-#include "monetization/BankaUi.h"
+#include "events/EventChestKart.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
-#include "events/EventChestKart.h"
+#include "monetization/BankaUi.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/Promosyon.h"
@@ -37,6 +37,7 @@
 #include "operations/PoligonOdulBolgesi.h"
 #include "progression/AgeGecis.h"
 #include "progression/GuideManager.h"
+#include "progression/GuideManagerNew.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PowerUpTimers.h"
 #include "services/VornikCloud.h"
@@ -129,5 +130,10 @@ std::string GameStateSummary() {
   // The hint circle's step in the current scene (11 in the first age and 5 in the second: done).
   const auto* hints = engine::TheWorld().FindObjectOfType<GuideManager>(true);
   j["hintStep"] = hints ? hints->guideNum : 0;
+  // The first shop's tutorial: its step in the current scene (118: its last part reached), and
+  // whether it is done for the rest of the game.
+  const auto* tutorial = engine::TheWorld().FindObjectOfType<GuideManagerNew>(true);
+  j["guideStep"] = tutorial ? tutorial->GuideNum : 0;
+  j["guideDone"] = GameManager::GuideDone;
   return j.dump();
 }

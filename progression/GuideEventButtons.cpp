@@ -13,11 +13,14 @@ void GuideEventButtons::Start() {
   _btn = GetComponent<engine::Button>();
   if (!_btn) return;
   const engine::Handle<GuideEventButtons> self(this);
-  // A hold-to-upgrade button repeats while held: the step waits until it is let go.
-  auto& event = BasiliTutupgBtn ? _btn->onPointerUp : _btn->onClick;
-  event.AddListener([self] {
+  const auto step = [self] {
     if (self && self->enabled()) self->islem();
-  });
+  };
+  // A hold-to-upgrade button repeats while held: the step waits until it is let go. A short tap
+  // buys with the click that follows the release, so the step is tried again then (a step whose
+  // condition the purchase meets advances with the first tap).
+  if (BasiliTutupgBtn) _btn->onPointerUp.AddListener(step);
+  _btn->onClick.AddListener(step);
 }
 
 void GuideEventButtons::OnMouseUpAsButton() {

@@ -59,6 +59,10 @@ bool ThirdParkingPlace(const G&) {
 bool ItemKept(const G&) {
   return BalikTut::GuideicinLootTamam;
 }
+// The rental lesson's build: the button is the one every station's build page shares.
+bool RentalStands(const G&) {
+  return !MusteriHizmetleri::KiralikAraclar.empty();
+}
 bool BattleWon(const G&) {
   return save_reads::Count("SimdiyeKadarTutulanBalik", 0) > 1;
 }
@@ -190,7 +194,8 @@ std::span<const GuideManagerNew::Row> GuideManagerNew::Rows() {
        .at = 20,
        .next = 21,
        .text = L::guidetext9,
-       .button = 8},
+       .button = 8,
+       .gate = &RentalStands},
       {.kind = K::AracKiralamaSonrasiYaziKapandi,
        .at = 21,
        .next = 22,
@@ -660,8 +665,7 @@ void GuideManagerNew::EventsButtonUsable(bool usable) {
   engine::Button* b = _eventbtn.get();
   if (!b) return;
   b->interactable = usable;
-  engine::Object* o = b->gameObject();
-  if (o->childCount() > 3) o->GetChild(3)->SetActive(!usable);
+  Show(_eventbtnkilit, !usable);
 }
 
 void GuideManagerNew::Show(const engine::Handle<engine::Object>& o, bool shown) {

@@ -137,8 +137,9 @@ class GuideManagerNew : public engine::Component {
   std::array<engine::Handle<engine::Object>, kGuideHandCount> hands{};
   std::array<engine::Handle<engine::Object>, 5> Lockers{};
   std::array<engine::Handle<engine::Button>, 5> bottombtns{};
-  // The events button; its fourth child is its lock marker.
+  // The events button and its lock marker.
   engine::Handle<engine::Button> _eventbtn;
+  engine::Handle<engine::Object> _eventbtnkilit;
   engine::Handle<engine::Object> _domuzbtn, _gunlukhediyebtn, _eventsbtn, _poligonBtn,
       _speedReklamiBtn, _x2kazancbtn, _bonusesicon, _Yenigorevbtn;
   // The VIP offer's home button.

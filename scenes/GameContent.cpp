@@ -26,6 +26,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   if (zones) missions = LoadMissionContent(dir, *zones, errors);
   auto events = LoadEventContent(dir, errors);
   auto guide = LoadGuideContent(dir, errors);
+  auto tutorial = LoadTutorialContent(dir, errors);
   if (pages && bursts) CheckBurstTargets(*bursts, *pages, errors);
   if (looks && zones) CheckLooksAgainstZones(*looks, *zones, errors);
   if (pages && looks) CheckPageSprites(*pages, *looks, errors);
@@ -35,6 +36,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   if (office && looks) CheckOffice(*office, *looks, errors);
   if (events && cards) CheckEvents(*events, *cards, errors);
   if (guide && pages) CheckGuideTargets(*guide, *pages, errors);
+  if (tutorial && pages) CheckTutorialTargets(*tutorial, *pages, errors);
   for (const std::string& problem : CheckLangTables())
     errors.Add("language tables", "", problem);
   if (!errors.empty()) return nullptr;
@@ -57,6 +59,7 @@ std::shared_ptr<const GameContent> LoadGameContent(const std::filesystem::path& 
   content->missions = std::move(*missions);
   content->events = std::move(*events);
   content->guide = std::move(*guide);
+  content->tutorial = std::move(*tutorial);
   // The customers wear the hats and show the faces of their looks.
   CustomerLook& customers = content->zones.customers;
   customers.looks = &content->looks.customers;

@@ -22,6 +22,7 @@
 #include "scenes/ShopFloorContent.h"
 #include "scenes/SoundContent.h"
 #include "scenes/StaffContent.h"
+#include "scenes/TutorialContent.h"
 #include "scenes/ZoneContent.h"
 
 // Everything authored in content/, loaded and checked once before the game starts.
@@ -45,6 +46,7 @@ struct GameContent {
   MissionContent missions;
   EventContent events;
   GuideContent guide;
+  TutorialContent tutorial;
 };
 
 // Loads every content file and checks the language tables compiled into the game; nullptr when

@@ -6,14 +6,18 @@
 
 namespace scene_parts {
 
+engine::Object* CurrentZone(const GameManager& gm) {
+  if (gm.Bolumler.empty()) return nullptr;
+  const auto age = static_cast<std::size_t>(
+      std::clamp(GameManager::BulunduguBolum - 1, 0, static_cast<int>(gm.Bolumler.size()) - 1));
+  return gm.Bolumler[age].get();
+}
+
 namespace {
 
 // The body of the current zone's first station: what its build shows and scales.
 engine::Object* FirstStationSection(const GameManager& gm) {
-  if (gm.Bolumler.empty()) return nullptr;
-  const auto age = static_cast<std::size_t>(
-      std::clamp(GameManager::BulunduguBolum - 1, 0, static_cast<int>(gm.Bolumler.size()) - 1));
-  engine::Object* zone = gm.Bolumler[age].get();
+  engine::Object* zone = CurrentZone(gm);
   engine::Object* stations = zone ? zone->Find("Eklentiler") : nullptr;
   engine::Object* first = stations && stations->childCount() > 0 ? stations->GetChild(0) : nullptr;
   return first && first->childCount() > 0 ? first->GetChild(0) : nullptr;

@@ -7,8 +7,10 @@
 #include "core/BuyukParticle.h"
 #include "core/CameraHandler.h"
 #include "core/CanvasJobs.h"
+#include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/OfisAlani.h"
+#include "core/OpenPageButton.h"
 #include "core/OrderArea.h"
 #include "core/PageReferences.h"
 #include "core/ParkyeriController.h"
@@ -36,12 +38,12 @@
 #include "monetization/VipPackOffer.h"
 #include "monetization/X2Kazanc.h"
 #include "operations/PoligonOdulBolgesi.h"
+#include "progression/GecisUi.h"
 #include "progression/GorevlerUi.h"
 #include "progression/GunlukHediye.h"
 #include "progression/MiniGorevList.h"
 #include "progression/MiniGorevManager.h"
 #include "progression/OfflineEarnings.h"
-#include "progression/GecisUi.h"
 #include "progression/PermanentsUi.h"
 #include "progression/PowerUpTimers.h"
 #include "scenes/EventPageBindings.h"
@@ -83,6 +85,25 @@ void BuildBursts(engine::World& w, const BurstContent& bursts, const Built& buil
     if (!info.target.empty()) flight->hedefPozisyon = Resolve(built, info.target);
     o->SetActive(false);
   }
+}
+
+// The objects of the current shop the tutorial points at.
+TutorialWorld TutorialShop(engine::World& w, const GameManager& gm, OpenPageButton* parkingArea,
+                           OpenPageButton* staffArea) {
+  TutorialWorld shop;
+  shop.parking = parkingArea ? parkingArea->gameObject() : nullptr;
+  shop.staff = staffArea ? staffArea->gameObject() : nullptr;
+  if (auto* orders = w.FindObjectOfType<OrderArea>(true)) shop.orders = orders->gameObject();
+  if (auto* office = w.FindObjectOfType<OfisAlani>(true)) shop.office = office->gameObject();
+  engine::Object* zone = CurrentZone(gm);
+  engine::Object* stations = zone ? zone->Find("Eklentiler") : nullptr;
+  for (int i = 0; stations && i < stations->childCount(); ++i) {
+    Object* station = stations->GetChild(i);
+    const auto* e = station->GetComponent<Eklenti>();
+    if (i == 0) shop.station0 = station;
+    if (e && e->Kiralama && !shop.rental) shop.rental = station;
+  }
+  return shop;
 }
 
 }  // namespace
@@ -207,8 +228,9 @@ void BuildHud(engine::World& w, GameManager& gm, const GameContent& content, Cam
   }
   t.shop->_AnasayfadakiCookieforTime = t.powerups->_cokie_earnkackaldi;
   BuildBursts(w, content.bursts, built);
-  BuildHintGuide(w, gm, content.guide,
-                 [&built](std::string_view path) { return Resolve(built, path); });
+  const auto find = [&built](std::string_view path) { return Resolve(built, path); };
+  BuildHintGuide(w, gm, content.guide, find);
+  BuildTutorial(w, gm, content, TutorialShop(w, gm, parkingArea, staffArea), find);
 }
 
 }  // namespace scene_parts

@@ -640,6 +640,7 @@ void CheckIcons(const LookContent& looks, const std::string& file, engine::Conte
   shapes(ad.walkerCrystal, "adverts.walker.crystal");
   shapes(looks.eventCoins.ladder, "eventCoins.ladder.look");
   shapes(looks.eventCoins.police, "eventCoins.police.look");
+  shapes(looks.tutorialHand, "tutorialHand");
   const OperationLooks& op = looks.operations;
   for (const auto& [key, look] : {std::pair<const char*, const Look*>{"ground", &op.ground},
                                   {"stripe", &op.stripe},
@@ -725,6 +726,7 @@ std::optional<LookContent> LoadLookContent(const std::filesystem::path& dir,
   out.orders = ReadOrders(root.Child("orders"));
   out.office = ReadOffice(root.Child("office"));
   out.eventCoins = ReadEventCoins(root.Child("eventCoins"));
+  out.tutorialHand = ReadLook(root, "tutorialHand", Owner::Plain);
   root.Finish();
   CheckIcons(out, name, errors);
   if (errors.lines().size() != before) return std::nullopt;

@@ -319,6 +319,8 @@ struct LookContent {
   OrderLooks orders;
   OfficeLooks office;
   EventCoinLooks eventCoins;
+  // The tutorial's pointing hand over an object of the shop.
+  Look tutorialHand;
 
   // A built-in icon or one of `icons`.
   bool HasIcon(const std::string& name) const {

@@ -506,6 +506,7 @@ const std::vector<PageUse>& PageUses() {
       {"Pvp", S::Main, "PageCanvas", &pvp_pages::Pvp},
       {"VipOffer", S::Main, "PageCanvas", &VipOffer},
       {"PiggyBankPage", S::Main, "PageCanvas", &shop_pages::PiggyBankPage},
+      {"GuideCanvas", S::Main, nullptr, nullptr},
       {"GecisScreen", S::Gecis, nullptr, &progression_pages::GecisScreen},
   };
   return uses;

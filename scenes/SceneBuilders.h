@@ -117,4 +117,18 @@ void BuildEventCoins(engine::World& w, const EventCoinLooks& looks);
 void BuildHintGuide(engine::World& w, const GameManager& gm, const GuideContent& guide,
                     const std::function<engine::Object*(std::string_view)>& find);
 
+// The zone of the current age.
+engine::Object* CurrentZone(const GameManager& gm);
+
+// The objects of the shop the tutorial points at and drives the camera to (any may be missing).
+struct TutorialWorld {
+  engine::Object *station0 = nullptr, *parking = nullptr, *staff = nullptr, *orders = nullptr,
+                 *office = nullptr, *rental = nullptr;
+};
+// The first shop's tutorial: its manager, its speech box, hands, locks and relays on the pages
+// that `find` gives for the content's element paths and on the shop's objects.
+void BuildTutorial(engine::World& w, GameManager& gm, const GameContent& content,
+                   const TutorialWorld& world,
+                   const std::function<engine::Object*(std::string_view)>& find);
+
 }  // namespace scene_parts

@@ -74,9 +74,8 @@ class GuideRig : public ::testing::Test {
       b = Make("Bottom")->AddComponent<engine::Button>();
     engine::Object* events = Make("EventButton");
     guide->_eventbtn = events->AddComponent<engine::Button>();
-    for (int i = 0; i < 4; ++i)
-      Make("Part", events);
-    events->GetChild(3)->SetActive(false);
+    guide->_eventbtnkilit = Make("Lock", events);
+    guide->_eventbtnkilit->SetActive(false);
     guide->_gunlukhediyebtn = Make("Gifts");
     guide->_eventsbtn = Make("Events");
     guide->_speedReklamiBtn = Make("Speed");
@@ -171,6 +170,9 @@ TEST_F(GuideRig, EachKindActsOnlyAtItsStep) {
   };
   Build();
   GM::ParkYeriSayisi = 3;
+  engine::Object* rental = Make("Rental");
+  rental->SetActive(false);
+  MusteriHizmetleri::KiralikAraclar = {rental->AddComponent<Eklenti>()};
   BalikTut::GuideicinLootTamam = true;
   engine::SaveFile().Set("SimdiyeKadarTutulanBalik", 2);
   for (const Case& c : cases) {
@@ -243,7 +245,7 @@ TEST_F(GuideRig, StartMatrix) {
     EXPECT_EQ(guide->gameObject()->activeSelf(), c.live);
     EXPECT_EQ(guide->_gunlukhediyebtn->activeSelf(), !c.begins);
     EXPECT_EQ(guide->bottombtns[0]->interactable, !c.begins);
-    EXPECT_EQ(guide->_eventbtn->gameObject()->GetChild(3)->activeSelf(), c.begins);
+    EXPECT_EQ(guide->_eventbtnkilit->activeSelf(), c.begins);
     const bool began = std::any_of(analytics->events.begin(), analytics->events.end(),
                                    [](const auto& e) { return e.name == "tutorial_begin"; });
     EXPECT_EQ(began, c.begins);
@@ -262,19 +264,31 @@ TEST_F(GuideRig, FirstStationSavesGuideDoneOnly) {
   EXPECT_TRUE(guide->Lockers[1]->activeSelf());
 }
 
-// Kind 8 waits for a third parking place; the same relay then moves on.
+// Kind 8 waits for a third parking place. On the hold-to-upgrade button the step is tried when
+// the finger lifts and again with the click that follows (a short tap buys with that click), so
+// the tap that buys the third place moves on; a press still held moves nothing.
 TEST_F(GuideRig, ParkingUpgradeWaitsForThirdPlace) {
   Build();
   GuideEventButtons* relay = Relay(K::OtoparkGelistirildi, /*hold=*/true);
+  engine::Button* button = relay->GetComponent<engine::Button>();
   At(7);
   GM::ParkYeriSayisi = 2;
-  relay->GetComponent<engine::Button>()->onPointerUp.Invoke();
-  EXPECT_EQ(guide->GuideNum, 7);
+  button->onPointerDown.Invoke();
+  button->onPointerUp.Invoke();
+  button->onClick.Invoke();
+  EXPECT_EQ(guide->GuideNum, 7) << "two places";
+  button->onPointerDown.Invoke();
   GM::ParkYeriSayisi = 3;
-  relay->GetComponent<engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(guide->GuideNum, 7) << "a hold-to-upgrade button acts on release only";
-  relay->GetComponent<engine::Button>()->onPointerUp.Invoke();
-  EXPECT_EQ(guide->GuideNum, 8);
+  EXPECT_EQ(guide->GuideNum, 7) << "still held";
+  button->onPointerUp.Invoke();
+  EXPECT_EQ(guide->GuideNum, 8) << "let go after the hold bought the third place";
+  At(7);
+  GM::ParkYeriSayisi = 2;
+  button->onPointerUp.Invoke();
+  EXPECT_EQ(guide->GuideNum, 7);
+  GM::ParkYeriSayisi = 3;  // the tap's click buys the place
+  button->onClick.Invoke();
+  EXPECT_EQ(guide->GuideNum, 8) << "the tap that bought the third place";
 }
 
 // The mission watch ends with the reward text once the shop has grown, or at once with the big
@@ -409,6 +423,17 @@ TEST_F(GuideRig, RentalLesson) {
     EXPECT_EQ(guide->GuideNum, 19);
     MusteriHizmetleri::KiralikAraclar.clear();
   }
+  // The build page's button is every station's: its relay moves on only once a rental stands.
+  At(20);
+  GuideEventButtons* build = Relay(K::AracKiralamaSatinAlindi);
+  build->islem();
+  EXPECT_EQ(guide->GuideNum, 20) << "another station built";
+  engine::Object* rental = Make("Rental");
+  rental->SetActive(false);
+  MusteriHizmetleri::KiralikAraclar = {rental->AddComponent<Eklenti>()};
+  build->islem();
+  EXPECT_EQ(guide->GuideNum, 21);
+  MusteriHizmetleri::KiralikAraclar.clear();
 }
 
 // A relay outside the first shop, or once the tutorial's relays are off, does nothing.

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/audio/Audio.h"
+#include "progression/GuideManagerNew.h"
 #include "scenes/GameStatics.h"
 #include "scenes/PlatformStandIns.h"
 #include "scenes/Scenes.h"
@@ -37,6 +38,7 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   links_ = links.get();
   backend_ = backend.get();
   dataDir_ = setup.dataDir.empty() ? dir_.path() : setup.dataDir;
+  tutorial_ = setup.tutorial;
   if (setup.prepareSave || setup.privacyAccepted) {
     engine::SaveStore fixture(dataDir_ / engine::Runtime::kSaveFileName);
     if (setup.privacyAccepted) fixture.Set("PrivacyPolicyAccepted", true);
@@ -87,12 +89,25 @@ void TestGame::Launch() {
   runtime_->scenes().LoadScene(kLoadingScene);
 }
 
+void TestGame::Frame(double seconds) {
+  clock_->AdvanceSeconds(seconds);
+  runtime_->Frame(seconds);
+  HoldTutorial();
+}
+
+void TestGame::HoldTutorial() {
+  if (tutorial_ || heldTutorial_) return;
+  auto* guide = runtime_->world().FindObjectOfType<GuideManagerNew>(true);
+  if (!guide) return;
+  heldTutorial_ = guide;
+  guide->gameObject()->SetActive(false);
+  GuideManagerNew::butonkontrol = false;
+}
+
 void TestGame::Advance(double seconds) {
   const auto frames = static_cast<long long>(seconds / kFrame + 0.5);
-  for (long long i = 0; i < frames; ++i) {
-    clock_->AdvanceSeconds(kFrame);
-    runtime_->Frame(kFrame);
-  }
+  for (long long i = 0; i < frames; ++i)
+    Frame(kFrame);
 }
 
 bool TestGame::RunUntil(const std::function<bool()>& done, double timeoutSeconds,
@@ -100,8 +115,7 @@ bool TestGame::RunUntil(const std::function<bool()>& done, double timeoutSeconds
   const auto frames = static_cast<long long>(timeoutSeconds / kFrame + 0.5);
   for (long long i = 0; i <= frames; ++i) {
     if (done()) return true;
-    clock_->AdvanceSeconds(kFrame);
-    runtime_->Frame(kFrame);
+    Frame(kFrame);
   }
   ADD_FAILURE() << "timed out after " << timeoutSeconds << " s of game time waiting for: " << what;
   return false;

@@ -29,6 +29,8 @@
 // links, back-end) and the real web. Tests start it from the loading scene, move time on, and
 // read statics and save keys. The player has accepted the privacy notice unless the setup says
 // otherwise.
+class GuideManagerNew;
+
 class TestGame {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -53,6 +55,10 @@ class TestGame {
     std::optional<engine::SandboxMarket::Answer> sandboxMarket;
     // The data folder to use instead of a fresh one (a second start of the same game).
     std::filesystem::path dataDir;
+    // The first shop's tutorial runs. Off, the tests that are not about it play the shop without
+    // it: each shop the game builds has its tutorial switched off before its first frame, its
+    // relays off, the save untouched.
+    bool tutorial = false;
   };
 
   TestGame() : TestGame(Setup{}) {}
@@ -105,6 +111,9 @@ class TestGame {
   const GameContent& content() const { return *content_; }
 
  private:
+  void Frame(double seconds);
+  void HoldTutorial();
+
   TempDir dir_;
   std::shared_ptr<const GameContent> content_;
   engine::ManualClock* clock_ = nullptr;
@@ -121,6 +130,8 @@ class TestGame {
   engine::RecordingAudioBackend* audio_ = nullptr;
   engine::RecordingHaptics* haptics_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
+  bool tutorial_ = false;
+  engine::Handle<GuideManagerNew> heldTutorial_;
   engine::TapDriver Driver();
 };
 
