@@ -244,4 +244,6 @@ class Autoplay {
   long long dugAtFrame_ = 0;
   // When the last PvP turn ended (in frames left to play); none yet: -1.
   long long pvpAtFrame_ = -1;
+  // The frame count left when the tutorial's hand began to wait for its target.
+  long long handWaitFrom_ = -1;
 };

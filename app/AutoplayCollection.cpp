@@ -15,6 +15,8 @@
 
 namespace {
 
+const std::string kCardsButton = "BottomBar/CommanderButton";
+const std::string kEquipmentButton = "BottomBar/EquipmentButton";
 const std::string kCards = "Karts/Panel";
 const std::string kCardDetail = kCards + "/Detail/Window";
 const std::string kEquipment = "Kiyafet/Panel";
@@ -97,8 +99,9 @@ std::string TileOf(const std::string& content, const item* piece) {
 }  // namespace
 
 bool Autoplay::CollectionTurn() {
-  const bool cards = CardWork();
-  const bool equipment = EquipmentWork();
+  // The tutorial keeps the bottom bar's pages shut for a while.
+  const bool cards = CardWork() && autoplay::Usable(kCardsButton);
+  const bool equipment = EquipmentWork() && autoplay::Usable(kEquipmentButton);
   if ((!cards && !equipment) || CollectionState() == collectionTried_) return false;
   const std::string before = CollectionState();
   CloseOpenPage();
@@ -149,7 +152,7 @@ bool Autoplay::ScrollIntoView(const std::string& scroll, const std::string& id) 
 }
 
 void Autoplay::LevelCards() {
-  if (!TapAndWait("BottomBar/CommanderButton", kCards + "/CloseButton")) return;
+  if (!TapAndWait(kCardsButton, kCards + "/CloseButton")) return;
   for (std::size_t i = 0; i < kartlar::Tumkartlar.size(); ++i) {
     const kart* card = kartlar::Tumkartlar[i].get();
     if (!card || !Affordable(*card)) continue;
@@ -170,7 +173,7 @@ void Autoplay::LevelCards() {
 }
 
 void Autoplay::DressAndFuse() {
-  if (!TapAndWait("BottomBar/EquipmentButton", kEquipment + "/CloseButton")) return;
+  if (!TapAndWait(kEquipmentButton, kEquipment + "/CloseButton")) return;
   for (int slot = 0; slot < item_formulas::kSlots; ++slot) {
     if (!SlotWork(slot)) continue;
     const std::string tab = kEquipment + "/Tabs/" + kSlotNames[slot] + "Tab";

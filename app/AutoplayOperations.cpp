@@ -177,7 +177,10 @@ bool Autoplay::PickInSeat(int seat, const kart* card) {
   const bool picked = !row.empty() && ScrollIntoView(kChoose + "/List", row) &&
                       Wait(kBetweenPicks) && driver_.TapItem(row).delivered;
   if (!row.empty() && !picked) ++missed_;
-  return Wait(kAfterTap) && CloseWith(kChoose + "/CloseButton") && picked;
+  if (!Wait(kAfterTap)) return false;
+  // In the tutorial's showcase the choice closes itself after a pick.
+  const std::string close = kChoose + "/CloseButton";
+  return (!autoplay::OnScreen(close) || CloseWith(close)) && picked;
 }
 
 void Autoplay::FightBattle(const std::string& squadState) {

@@ -517,6 +517,9 @@ PlacedLook ReadPlaced(ContentNode node) {
 OrderLooks ReadOrders(ContentNode node) {
   OrderLooks o;
   o.ground = ReadLook(node, "ground", Owner::Plain);
+  o.tapArea = node.Vector("tapArea");
+  node.Check(o.tapArea.x > 0 && o.tapArea.y > 0 && o.tapArea.z > 0, "tapArea",
+             "must be a size above 0 on every axis");
   o.truck = ReadPlaced(node.Child("truck"));
   for (ContentNode stack : node.Array("stacks"))
     o.stacks.push_back(ReadPlaced(stack));

@@ -270,6 +270,8 @@ struct PlacedLook {
 // bar, its markers (new offers ready, every unit in) and the portraits the offers' givers show.
 struct OrderLooks {
   Look ground;
+  // The size of the area's floor that takes a tap.
+  engine::Vec3 tapArea{};
   PlacedLook truck;
   std::vector<PlacedLook> stacks;
   engine::Vec3 post;

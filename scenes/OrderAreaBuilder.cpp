@@ -1,7 +1,9 @@
+#include "core/OpenPageButton.h"
 #include "core/OrderArea.h"
 #include "core/OrderCalisan.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Slider.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/WorldParts.h"
@@ -60,6 +62,11 @@ void BuildOrderArea(engine::World& w, engine::Object* zone, const FloorLayout& f
   o->transform().set_eulerAngles(floor.orderArea.rotation);
   auto* area = o->AddComponent<OrderArea>();
   AddLook(Child(w, o, "Zemin"), looks.ground);
+  // The area's floor takes a tap that opens the order board (bound with the board's page).
+  auto* tap = o->AddComponent<engine::BoxCollider>();
+  tap->size = looks.tapArea;
+  tap->center = {0, looks.tapArea.y * 0.5f, 0};
+  o->AddComponent<OpenPageButton>()->_lookpos = o;
 
   Object* truck = Placed(w, o, "Kamyon", looks.truck.at, {0, looks.truck.yaw, 0});
   AddLook(truck, looks.truck.look);

@@ -4,6 +4,7 @@
 
 #include "core/OfisAlani.h"
 #include "core/OfisUi.h"
+#include "core/OpenPageButton.h"
 #include "core/OrderArea.h"
 #include "core/OrderFormulas.h"
 #include "core/OrderTekli.h"
@@ -85,6 +86,9 @@ void Orders(PageBinder& b, const PageTargets& t) {
   auto* ui = root ? root->AddComponent<OrderUi>() : nullptr;
   using U = OrderUi;
   b.Bind("", Field(p, &PageReferences::Orders));
+  // A tap on the order area in the shop opens the board too.
+  if (auto* opener = t.orderArea ? t.orderArea->GetComponent<OpenPageButton>() : nullptr)
+    opener->_page = root;
   b.OnClick("Panel/CloseButton", [p] { p->A_PageKapat(); });
   b.Bind("Panel/Title", Field(ui, &U::_title));
   b.Bind("Panel/Subtitle", Field(ui, &U::_subtitle));
