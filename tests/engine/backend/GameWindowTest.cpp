@@ -4,15 +4,19 @@
 #include <fstream>
 #include <map>
 
+#include <algorithm>
 #include "core/GameManager.h"
 #include "core/Lang.h"
 #include "engine/backend/sdl2/DesktopWindow.h"
 #include "engine/render/Png.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "monetization/Reklamlar.h"
 #include "monetization/inPurchase.h"
+#include "progression/GuideManagerNew.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -83,6 +87,51 @@ bool Drawn(engine::DesktopWindow& window, std::string_view text) {
   for (const engine::DrawnText& t : window.renderer().drawnText())
     if (t.text == text) return true;
   return false;
+}
+
+// A new player's first shop in the window: the welcome speaks in the speech box, and after it the
+// tutorial's hand stands over the first station, drawn where the camera shows the station.
+TEST_F(GameWindowTest, TheTutorialsFirstHandShowsOnTheFirstStation) {
+  TestGame::Setup setup;
+  setup.tutorial = true;
+  TestGame game(setup);
+  game.LaunchToShop();
+  Open();
+  window.renderer().set_recordText(true);
+  game.Advance(GuideManagerNew::kStartDelaySeconds + 0.2);
+  (void)window.Capture(game.runtime());
+  const auto& labels = window.renderer().drawnLabels();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const engine::DrawnLabel& l) {
+    return l.id == "Speech/Text" && l.text == Lang::Get().guidetext0();
+  })) << "the welcome in the speech box";
+  ASSERT_TRUE(game.Tap("Speech/Continue0"));
+  game.Advance(1.5);  // the camera flies to the station
+  engine::Object* station =
+      engine::TheWorld().Find("Bolumler")->GetChild(0)->Find("Eklentiler")->GetChild(0);
+  engine::Object* hand = station->Find("GuideHand");
+  ASSERT_TRUE(hand && hand->activeInHierarchy());
+  const Bitmap shown = window.Capture(game.runtime());
+  hand->SetActive(false);
+  const Bitmap hidden = window.Capture(game.runtime());
+  ASSERT_EQ(shown.rgba.size(), hidden.rgba.size());
+  // The pixels the hand covers, and where they lie.
+  int changed = 0;
+  double sumX = 0, sumY = 0;
+  for (std::size_t i = 0; i + 3 < shown.rgba.size(); i += 4) {
+    if (std::equal(shown.rgba.begin() + i, shown.rgba.begin() + i + 3, hidden.rgba.begin() + i))
+      continue;
+    ++changed;
+    sumX += static_cast<double>((i / 4) % shown.width);
+    sumY += static_cast<double>((i / 4) / shown.width);
+  }
+  ASSERT_GT(changed, 150) << "the hand is drawn";
+  const engine::Camera* camera = engine::Camera::main(engine::TheWorld());
+  ASSERT_TRUE(camera);
+  const engine::Vec3 at = camera->WorldToScreenPoint(station->transform().position());
+  const engine::Vec2 screen = engine::Ui::screenSize();
+  const double x = at.x / screen.x * shown.width, y = (1 - at.y / screen.y) * shown.height;
+  EXPECT_NEAR(sumX / changed, x, 0.12 * shown.width) << "over the station";
+  EXPECT_NEAR(sumY / changed, y, 0.12 * shown.height) << "over the station";
 }
 
 // The sandbox market asks in the window: its page shows the product and its price over the game
