@@ -80,7 +80,8 @@ class OrderBoardTest : public ::testing::Test {
     ASSERT_TRUE(game->Tap(Offer(i) + "/AcceptButton"));
     ASSERT_TRUE(area().basladi);
     const int units = card(i).istenenSayi;
-    ASSERT_TRUE(game->RunUntil([&] { return area().OrderilerlemeSayisi == units; }, 90,
+    const OrderArea& a = area();
+    ASSERT_TRUE(game->RunUntil([&] { return a.OrderilerlemeSayisi == units; }, 90,
                                "the employee to bring every unit"));
     game->Advance(0.1);
   }
@@ -137,12 +138,13 @@ TEST_F(OrderBoardTest, AnOrderIsAcceptedFetchedUnitByUnitCollectedAndSavedWithIt
   const engine::Vec3 spot =
       MusteriHizmetleri::Urunler[0]->BeklemeAlanlari[1]->transform().position();
   const engine::Vec3 post = employee().OrderPosition->transform().position();
-  ASSERT_TRUE(
-      game->RunUntil([&] { return employee().ugradim; }, 20, "the employee at the station"));
+  const OrderCalisan& walker = employee();
+  ASSERT_TRUE(game->RunUntil([&] { return walker.ugradim; }, 20, "the employee at the station"));
   EXPECT_LT((employee().transform().position() - spot).sqrMagnitude(), 0.7f);
   EXPECT_TRUE(truck().activeSelf());
+  const OrderArea& a = area();
   for (int unit = 1; unit <= 3; ++unit) {
-    ASSERT_TRUE(game->RunUntil([&] { return area().OrderilerlemeSayisi == unit; }, 40,
+    ASSERT_TRUE(game->RunUntil([&] { return a.OrderilerlemeSayisi == unit; }, 40,
                                "unit " + std::to_string(unit)));
     EXPECT_LT((employee().transform().position() - post).sqrMagnitude(), 0.7f) << unit;
     EXPECT_EQ(StacksShown(), unit);
@@ -329,18 +331,19 @@ TEST_F(OrderBoardTest, AStartAfterNowWaitsTheWholeCountdownFromNow) {
   Boot([](engine::SaveStore& s) {
     s.Set("OrderCountdownStartTime", (engine::UtcNow() + engine::TimeSpan::FromHours(1)).ticks);
   });
-  ASSERT_TRUE(
-      game->RunUntil([this] { return board().isCountingDown; }, 11, "the area's first check"));
+  const OrderUi& b = board();
+  ASSERT_TRUE(game->RunUntil([&b] { return b.isCountingDown; }, 11, "the area's first check"));
   EXPECT_LE(SavedStart(), engine::UtcNow());
-  ASSERT_TRUE(game->RunUntil([this] { return board().created; }, 31, "the area's checks"));
+  ASSERT_TRUE(game->RunUntil([&b] { return b.created; }, 31, "the area's checks"));
 }
 
 TEST_F(OrderBoardTest, TheAreaDrawsOffersBeforeThePageIsShownAndAMissingStartMeansReady) {
   Boot([](engine::SaveStore& s) { s.Delete("OrderCountdownStartTime"); });
-  ASSERT_FALSE(board().created);
+  const OrderUi& b = board();
+  ASSERT_FALSE(b.created);
   // The area's check, every 10 s while no order runs, reaches the page's cards though the page
   // has never been shown.
-  ASSERT_TRUE(game->RunUntil([this] { return board().created; }, 11, "the area's check"));
+  ASSERT_TRUE(game->RunUntil([&b] { return b.created; }, 11, "the area's check"));
   EXPECT_GE(card(0).istenenSayi, 3);
   EXPECT_FALSE(Shown("Orders"));
 }

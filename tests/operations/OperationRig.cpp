@@ -78,7 +78,8 @@ void OperationRig::StartBattle() {
 }
 
 void OperationRig::RunBattleToItsEnd(double timeoutSeconds) {
-  game->RunUntil([this] { return !Base().isSavasClicked && !Shown("Operations/Battle"); },
+  const BalikTut& base = Base();
+  game->RunUntil([&base] { return !base.isSavasClicked && !Shown("Operations/Battle"); },
                  timeoutSeconds, "the battle's outcome and clean-up");
 }
 

@@ -138,7 +138,8 @@ class RatingPageTest : public ::testing::Test {
   void OpenPage() {
     game.LaunchToShop();
     Gate().OpenRater();
-    game.RunUntil([] { return PageShown(); }, 36, "the rating page");
+    const engine::Object& page = *Page().gameObject();
+    game.RunUntil([&page] { return page.activeInHierarchy(); }, 36, "the rating page");
     game.Advance(TestGame::kFrame);  // the page's start asks for the review
   }
   engine::ScriptedReviewService& review() { return game.review(); }
