@@ -164,6 +164,8 @@ class Autoplay {
   void SeatSquad(const std::vector<kart*>& squad);
   // Picks `card` on the choose page of `seat`; false when the pick did not happen.
   bool PickInSeat(int seat, const kart* card);
+  // Whether play has time, after `before` seconds, for a pick in a seat and the way out.
+  bool TimeToPick(double before) const;
   void FightBattle(const std::string& squadState);
   // The operation base's own economy (AutoplayDig.cpp): digs while there are shovels (keeping
   // better pieces), claims the free shovels, upgrades the shovel, and opens the post-battle

@@ -38,6 +38,12 @@ constexpr double kBattleLasts = 180;
 constexpr double kBattleReserve = 30;
 // After a lost battle the same squad tries again only after this long.
 constexpr double kRetryAfterLoss = 300;
+// The longest the way into the base takes (its leave button shows, then it opens) and a pick in
+// a seat (the choose page opens, its list scrolls for up to three seconds, the row is picked and
+// the page closes). A pick starts only with the time to finish it and leave, so that the end of
+// play cuts off no tap.
+constexpr double kEnterLasts = kShowsWithin + kAfterTap + kBaseOpens;
+constexpr double kPickLasts = 2 * (kShowsWithin + kAfterTap) + kBetweenPicks + kAfterTap + 3;
 
 std::string Seat(int s) {
   return kBase + "/Seats/Seat" + std::to_string(s);
@@ -113,7 +119,7 @@ std::string RowOf(const kart* card) {
 bool Autoplay::OperationTurn() {
   const std::vector<kart*> squad = BestSquad();
   if (squad.empty() || !OperationBaseReachable()) return false;
-  const bool seating = !SquadSeated(squad);
+  const bool seating = !SquadSeated(squad) && TimeToPick(kEnterLasts);
   const std::string state = SquadState(squad);
   const bool retrying = state == lostSquad_ &&
                         lostAtFrame_ - framesLeft_ < std::llround(kRetryAfterLoss / frameSeconds_);
@@ -171,7 +177,13 @@ void Autoplay::SeatSquad(const std::vector<kart*>& squad) {
   }
 }
 
+bool Autoplay::TimeToPick(double before) const {
+  const double leave = kShowsWithin + kAfterClose;
+  return framesLeft_ > std::llround((before + kPickLasts + leave) / frameSeconds_);
+}
+
 bool Autoplay::PickInSeat(int seat, const kart* card) {
+  if (!TimeToPick(0)) return false;
   if (!TapAndWait(Seat(seat), kChoose + "/CloseButton")) return false;
   const std::string row = RowOf(card);
   const bool picked = !row.empty() && ScrollIntoView(kChoose + "/List", row) &&

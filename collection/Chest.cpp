@@ -32,10 +32,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 const chest_formulas::PieceChest& Table(bool golden) {
   return golden ? chest_formulas::kGoldenChest : chest_formulas::kNormalChest;
 }
@@ -55,7 +51,7 @@ int Chest::Pieces() const {
 }
 
 void Chest::Counter(int shown) {
-  Write(_kackaldi, std::to_string(shown) + "/" + std::to_string(Pieces()));
+  engine::SetText(_kackaldi, std::to_string(shown) + "/" + std::to_string(Pieces()));
 }
 
 void Chest::OpenChest_icon(int golden) {
@@ -75,7 +71,7 @@ void Chest::OpenChest_icon(int golden) {
   chesthakki = 0;
   Counter(Pieces());
   const Lang& lang = Lang::Get();
-  Write(_title, g ? lang._ekipmanchest2title() : lang._ekipmanchest1title());
+  engine::SetText(_title, g ? lang._ekipmanchest2title() : lang._ekipmanchest1title());
   GM::PageAcildi = true;
   SoundManager::Sfx(SoundManager::_click);
 }
@@ -89,7 +85,7 @@ void Chest::OnEnable() {
   for (const auto& model : NormalGolden)
     if (model) model->Play(ChestModel::kClosed);
   for (const auto& label : _confirm)
-    Write(label, Lang::Get().onayla());
+    engine::SetText(label, Lang::Get().onayla());
   SoundManager::Sfx(SoundManager::_click);
 }
 
@@ -97,7 +93,7 @@ void Chest::Reset() {
   for (const auto& card : ChestArea)
     if (card) card->gameObject()->SetActive(false);
   cikanlar.clear();
-  Write(_kackaldi, std::to_string(Pieces() - chesthakki));
+  engine::SetText(_kackaldi, std::to_string(Pieces() - chesthakki));
 }
 
 void Chest::Update() {

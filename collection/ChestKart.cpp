@@ -47,10 +47,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 kartlar::Cards& Pool(int tier) {
   switch (tier) {
     case 0:
@@ -103,9 +99,9 @@ void ChestKart::OpenChest_icon(int hangi) {
   if (_kartlar) {
     const auto& w = _kartlar->yuzdeInfo[kind].CikmaYuzdesi;
     for (std::size_t i = 0; i < _yuzdeler.size(); ++i)
-      Write(_yuzdeler[i], "%" + engine::FormatGeneral(w[i]));
+      engine::SetText(_yuzdeler[i], "%" + engine::FormatGeneral(w[i]));
   }
-  Write(_title, KindTitle(hangi));
+  engine::SetText(_title, KindTitle(hangi));
   GM::PageAcildi = true;
   SoundManager::Sfx(SoundManager::_click);
 }
@@ -120,11 +116,11 @@ void ChestKart::OnEnable() {
   Show(_confirmPanel, false);
   if (_chest) _chest->Play(ChestModel::kClosed);
   const Lang& lang = Lang::Get();
-  Write(_confirmText, lang.onayla());
-  Write(_toplubtnText, lang.open());
-  Write(_kaliteYazilari[0], lang.kalite_rare());
-  Write(_kaliteYazilari[1], lang.kalite_epic());
-  Write(_kaliteYazilari[2], lang.kalite_legendery());
+  engine::SetText(_confirmText, lang.onayla());
+  engine::SetText(_toplubtnText, lang.open());
+  engine::SetText(_kaliteYazilari[0], lang.kalite_rare());
+  engine::SetText(_kaliteYazilari[1], lang.kalite_epic());
+  engine::SetText(_kaliteYazilari[2], lang.kalite_legendery());
   clickdelay = kFirstTap;
   Show(_lightChestustu, true);
   SoundManager::Sfx(SoundManager::_click);
@@ -140,10 +136,10 @@ void ChestKart::Resetle() {
   parasi = chest_formulas::MoneyExtra(GM::toplamsaniyelikkazanc, r);
   mcoini = engine::Random::Range(15, 40);
   const std::string money = ShortScaleString::parseDouble(parasi, 1, 1000000, false);
-  Write(_parasi, money);
-  Write(_topluparasi, money);
-  Write(_mcoini, std::to_string(mcoini));
-  Write(_toplumcoini, std::to_string(mcoini));
+  engine::SetText(_parasi, money);
+  engine::SetText(_topluparasi, money);
+  engine::SetText(_mcoini, std::to_string(mcoini));
+  engine::SetText(_toplumcoini, std::to_string(mcoini));
   Show(_toplubtn, GM::GuideDone && _guideCikanKartilk && _guideCikanKartilk->Level > 0);
   for (const auto& tile : _topluKartlar)
     if (tile) tile->gameObject()->SetActive(false);

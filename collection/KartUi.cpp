@@ -13,10 +13,6 @@ namespace {
 constexpr engine::Color kOwnedTile = engine::Color::White();
 constexpr engine::Color kLockedTile = {188 / 255.f, 188 / 255.f, 188 / 255.f, 119 / 255.f};
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -37,7 +33,7 @@ void KartUi::OnEnable() {
   if (!card) return;
   if (!named_) {
     named_ = true;
-    Write(_title, card->KarakteName);
+    engine::SetText(_title, card->KarakteName);
     if (_back) {
       const engine::ImageDef& back = cardbacks[static_cast<std::size_t>(card->kaliteNum)];
       _back->sprite = back.sprite;
@@ -61,10 +57,11 @@ void KartUi::OnEnable() {
 void KartUi::GetData() {
   const kart* card = _kart.get();
   if (!card) return;
-  Write(_copies, "<sprite=" + std::to_string(card->kaliteNum) + ">" +
-                     std::to_string(card->KartSayisi) + "/" + std::to_string(card->MaxExp()));
-  Write(_level, std::to_string(card->Level));
-  Write(_bonus, "x" + engine::FormatGeneral(1 + card->VerdigiBonusToplami()));
+  engine::SetText(_copies, "<sprite=" + std::to_string(card->kaliteNum) + ">" +
+                               std::to_string(card->KartSayisi) + "/" +
+                               std::to_string(card->MaxExp()));
+  engine::SetText(_level, std::to_string(card->Level));
+  engine::SetText(_bonus, "x" + engine::FormatGeneral(1 + card->VerdigiBonusToplami()));
   if (_bonusicon) _bonusicon->sprite = card->_Bonusicon;
   ShowMarker();
   const bool owned = card->Level > 0;

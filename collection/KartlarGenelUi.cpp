@@ -32,10 +32,6 @@ constexpr Color kRarityColours[] = {Color::FromRgb(0x33BCF6), Color::FromRgb(0x8
 // The card-upgrade button shows a little faded while the card cannot afford its next level.
 constexpr float kShortAlpha = 225 / 255.f;
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -49,24 +45,24 @@ std::string Percent(float v) {
 void KartlarGenelUi::OnEnable() {
   PageReferences::tamsayfa = true;
   OpenTab(0);
-  Write(_rozetcoin, std::to_string(GM::Rozetcoin));
+  engine::SetText(_rozetcoin, std::to_string(GM::Rozetcoin));
   if (initialised_) return;
   initialised_ = true;
   Show(_secilenPanel, false);
   const Lang& lang = Lang::Get();
-  Write(_ozelliktext, lang.Ozellik());
-  Write(_title, lang.Komutankartlari());
-  Write(_subtitle, lang.komutankartlarisub());
-  Write(_tabtexts[0], lang.KOMUTANBUYUK());
-  Write(_tabtexts[1], lang.OPERASYONBUYUK());
-  Write(_reklamtitle, lang._sandik1title());
-  Write(_reklamsubtitle, lang._sandik1subtitle());
-  Write(_markettext, lang.market());
-  Write(_kaynakyoktext, lang.kaynakyokmini());
+  engine::SetText(_ozelliktext, lang.Ozellik());
+  engine::SetText(_title, lang.Komutankartlari());
+  engine::SetText(_subtitle, lang.komutankartlarisub());
+  engine::SetText(_tabtexts[0], lang.KOMUTANBUYUK());
+  engine::SetText(_tabtexts[1], lang.OPERASYONBUYUK());
+  engine::SetText(_reklamtitle, lang._sandik1title());
+  engine::SetText(_reklamsubtitle, lang._sandik1subtitle());
+  engine::SetText(_markettext, lang.market());
+  engine::SetText(_kaynakyoktext, lang.kaynakyokmini());
   const std::string captions[kStats] = {lang.guc(), lang.hp(), lang.stun(), lang.combo(),
                                         lang.yenileme()};
   for (int i = 0; i < kStats; ++i)
-    Write(_statcaptions[static_cast<std::size_t>(i)], captions[i]);
+    engine::SetText(_statcaptions[static_cast<std::size_t>(i)], captions[i]);
 }
 
 void KartlarGenelUi::OpenTab(int i) {
@@ -99,25 +95,27 @@ void KartlarGenelUi::OperationCaption() {
   if (!kim) return;
   const Lang& lang = Lang::Get();
   if (kim->Operasyon_Level < OperationCap(*kim))
-    Write(_operasyonupgradetext, lang.upgradetitle());
+    engine::SetText(_operasyonupgradetext, lang.upgradetitle());
   else
-    Write(_operasyonupgradetext,
-          lang.commandermustbe() + ": " + lang.lv() + "." + std::to_string(kim->Level + 1));
+    engine::SetText(_operasyonupgradetext, lang.commandermustbe() + ": " + lang.lv() + "." +
+                                               std::to_string(kim->Level + 1));
 }
 
 void KartlarGenelUi::OpenUpgrade(kart* kim, KartUi* acilan) {
   if (!kim) return;
   secilenkart = kim;
   _acilankartui = acilan;
-  Write(_name, kim->KarakteName);
-  Write(_level, std::to_string(kim->Level));
-  Write(_ozellik, kim->OzellikNedirString);
-  Write(_suankiBonus, "x" + engine::FormatGeneral(1 + kim->VerdigiBonusToplami()));
-  Write(_sonrakiBonus,
-        "x" + engine::FormatGeneral(1 + kim->VerdigiBonusToplami() + kim->KacxArtiyor));
-  Write(_kartsayisi, "<sprite=" + std::to_string(kim->kaliteNum) + ">" +
-                         std::to_string(kim->KartSayisi) + "/" + std::to_string(kim->MaxExp()));
-  Write(_mcoin, "<sprite=5>" + std::to_string(GM::Mcoin) + "/" + std::to_string(kim->Mcoin()));
+  engine::SetText(_name, kim->KarakteName);
+  engine::SetText(_level, std::to_string(kim->Level));
+  engine::SetText(_ozellik, kim->OzellikNedirString);
+  engine::SetText(_suankiBonus, "x" + engine::FormatGeneral(1 + kim->VerdigiBonusToplami()));
+  engine::SetText(_sonrakiBonus,
+                  "x" + engine::FormatGeneral(1 + kim->VerdigiBonusToplami() + kim->KacxArtiyor));
+  engine::SetText(_kartsayisi, "<sprite=" + std::to_string(kim->kaliteNum) + ">" +
+                                   std::to_string(kim->KartSayisi) + "/" +
+                                   std::to_string(kim->MaxExp()));
+  engine::SetText(_mcoin,
+                  "<sprite=5>" + std::to_string(GM::Mcoin) + "/" + std::to_string(kim->Mcoin()));
   if (_icon) _icon->sprite = kim->_icon;
   if (_bonusicon) _bonusicon->sprite = kim->_Bonusicon;
   if (_kalitecolor)
@@ -132,11 +130,11 @@ void KartlarGenelUi::OpenUpgrade(kart* kim, KartUi* acilan) {
   Show(_secilenPanel, true);
   GetOperasyonData(*kim);
   const Lang& lang = Lang::Get();
-  Write(_upgradetext, kim->Level > 0 ? lang.GELiSTiR() : lang.KULLANBUYUK());
+  engine::SetText(_upgradetext, kim->Level > 0 ? lang.GELiSTiR() : lang.KULLANBUYUK());
 }
 
 void KartlarGenelUi::GetOperasyonData(const kart& kim) {
-  Write(_operasyonlevel, std::to_string(kim.Operasyon_Level));
+  engine::SetText(_operasyonlevel, std::to_string(kim.Operasyon_Level));
   const float values[kStats] = {static_cast<float>(kim.Str()), static_cast<float>(kim.Hp()),
                                 kim.Stun(), kim.Combo(), kim.Regen()};
   const std::string gains[kStats] = {"+" + ShortScaleString::parseInt(kim.Start_Str, 3, 1000000),
@@ -146,11 +144,11 @@ void KartlarGenelUi::GetOperasyonData(const kart& kim) {
                                      "+" + engine::FormatFixed(kim.Start_Regen, 2)};
   for (int i = 0; i < kStats; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    Write(_statvalues[at], Percent(values[i]));
-    Write(_statgains[at], gains[i]);
+    engine::SetText(_statvalues[at], Percent(values[i]));
+    engine::SetText(_statgains[at], gains[i]);
   }
-  Write(_rozetfiyat,
-        "<sprite=6>" + std::to_string(GM::Rozetcoin) + "/" + std::to_string(kim.Rozet()));
+  engine::SetText(_rozetfiyat,
+                  "<sprite=6>" + std::to_string(GM::Rozetcoin) + "/" + std::to_string(kim.Rozet()));
 }
 
 void KartlarGenelUi::UpgradeKart() {

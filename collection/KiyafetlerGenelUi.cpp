@@ -28,10 +28,6 @@ constexpr const char* kQualityColours[] = {"6A6A6A", "26974C", "862ADB", "FFAD0F
 // The names of the qualities as the upgrade page shows them.
 constexpr const char* kQualityNames[] = {"common", "rare", "epic", "legendery"};
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -53,11 +49,11 @@ float TotalProfit() {
 void KiyafetlerGenelUi::OnEnable() {
   PageReferences::tamsayfa = true;
   Secilenitemler.clear();
-  Write(_upgLevelFark, "");
-  Write(_upgProfitFark, "");
+  engine::SetText(_upgLevelFark, "");
+  engine::SetText(_upgProfitFark, "");
   UstitemleriYaz();
   OpenList(0);
-  Write(_title, Lang::Get().Magazadonanimlari());
+  engine::SetText(_title, Lang::Get().Magazadonanimlari());
   ToplamKazanc();
 }
 
@@ -81,7 +77,7 @@ void KiyafetlerGenelUi::UstitemleriYaz() {
 }
 
 void KiyafetlerGenelUi::ToplamKazanc() {
-  Write(_toplamkazanc, "+" + engine::FormatFixed(TotalProfit(), 1) + "%");
+  engine::SetText(_toplamkazanc, "+" + engine::FormatFixed(TotalProfit(), 1) + "%");
 }
 
 void KiyafetlerGenelUi::OpenList(int k) {
@@ -98,9 +94,10 @@ void KiyafetlerGenelUi::OpenList(int k) {
 
 void KiyafetlerGenelUi::OpenProfitArea() {
   const Lang& lang = Lang::Get();
-  Write(_profitTitle, lang.Bonuslar());
-  Write(_profitSubtitle, lang.Ekstraozellikler());
-  Write(_profitToplam, "+" + engine::FormatFixed(TotalProfit(), 1) + "% " + lang.allprofit());
+  engine::SetText(_profitTitle, lang.Bonuslar());
+  engine::SetText(_profitSubtitle, lang.Ekstraozellikler());
+  engine::SetText(_profitToplam,
+                  "+" + engine::FormatFixed(TotalProfit(), 1) + "% " + lang.allprofit());
   struct Line {
     std::string text;
     float sum;
@@ -151,14 +148,14 @@ void KiyafetlerGenelUi::FillOneCikan() {
   piece->Ozellik1.clear();
   piece->Ozellik2.clear();
   piece->OzellikYazdir();
-  Write(_oneCikanLevel, std::to_string(piece->Level));
-  Write(_oneCikanProfit, ProfitText(piece->Profit()));
+  engine::SetText(_oneCikanLevel, std::to_string(piece->Level));
+  engine::SetText(_oneCikanProfit, ProfitText(piece->Profit()));
   const std::string* lines[2] = {&piece->Ozellik1, &piece->Ozellik2};
   for (std::size_t i = 0; i < 2; ++i)
-    Write(_oneCikanOzellikler[i], lines[i]->empty() ? lang.none() : *lines[i]);
-  Write(_oneCikanTitle,
-        "<color=#" + std::string(kQualityColours[quality]) + ">" + piece->_kaliteLang + "</color>");
-  Write(_oneCikanUpgradeText, lang.gelistir());
+    engine::SetText(_oneCikanOzellikler[i], lines[i]->empty() ? lang.none() : *lines[i]);
+  engine::SetText(_oneCikanTitle, "<color=#" + std::string(kQualityColours[quality]) + ">" +
+                                      piece->_kaliteLang + "</color>");
+  engine::SetText(_oneCikanUpgradeText, lang.gelistir());
   if (_oneCikanIcon) _oneCikanIcon->sprite = piece->_icon;
   Show(_OneCikanGiyCikanBtns[0], !piece->giyiliyor);
   Show(_OneCikanGiyCikanBtns[1], piece->giyiliyor);
@@ -207,17 +204,17 @@ void KiyafetlerGenelUi::FillUpgradePage() {
   Show(_UpgradePage, true);
   const Lang& lang = Lang::Get();
   const std::string titles[itf::kSlots] = {lang.sapka(), lang.simit(), lang.spatula()};
-  Write(_upgTitle, titles[piece->Slot()]);
-  Write(_upgLevel, std::to_string(piece->Level));
+  engine::SetText(_upgTitle, titles[piece->Slot()]);
+  engine::SetText(_upgLevel, std::to_string(piece->Level));
   const auto quality = static_cast<std::size_t>(piece->KaliteSiralamasi);
-  Write(_upgKalite, kQualityNames[quality]);
+  engine::SetText(_upgKalite, kQualityNames[quality]);
   if (_upgFrame && _UpgradePageContent) {
     const engine::ImageDef& frame = _UpgradePageContent->_itemTypeimages[quality];
     _upgFrame->sprite = frame.sprite;
     _upgFrame->color = frame.color;
   }
   if (_upgIcon) _upgIcon->sprite = piece->_icon;
-  Write(_upgButtonText, lang.gelistir());
+  engine::SetText(_upgButtonText, lang.gelistir());
   Onizleme();
 }
 
@@ -256,23 +253,24 @@ void KiyafetlerGenelUi::Onizleme() {
   if (!piece) return;
   const Lang& lang = Lang::Get();
   const int count = static_cast<int>(Secilenitemler.size());
-  Write(_upgSecilen,
-        count == 0 ? lang.itemsec() : std::to_string(count) + " " + lang.itemsecildi());
+  engine::SetText(_upgSecilen,
+                  count == 0 ? lang.itemsec() : std::to_string(count) + " " + lang.itemsecildi());
   if (_upgButton) _upgButton->interactable = count > 0;
   const itf::Levelled after = itf::ApplyExp(Level, Exp);
   Level = after.level;
   Exp = after.exp;
   if (_upgSlider) _upgSlider->set_maxValue(itf::MaxExp(Level));
-  Write(_upgOnizlemeLevel, std::to_string(Level) + " " + lang.seviye());
+  engine::SetText(_upgOnizlemeLevel, std::to_string(Level) + " " + lang.seviye());
   const float profit = itf::Profit(Level, piece->KaliteDegeri);
-  Write(_upgOnizlemeProfit, ProfitText(profit));
+  engine::SetText(_upgOnizlemeProfit, ProfitText(profit));
   if (Level != piece->Level) {
-    Write(_upgLevelFark, "+" + std::to_string(Level - piece->Level) + " " + lang.seviye());
-    Write(_upgProfitFark,
-          "+" + ShortScaleString::parseYuzde(profit - piece->Profit(), 3, 1000000) + "%");
+    engine::SetText(_upgLevelFark,
+                    "+" + std::to_string(Level - piece->Level) + " " + lang.seviye());
+    engine::SetText(_upgProfitFark,
+                    "+" + ShortScaleString::parseYuzde(profit - piece->Profit(), 3, 1000000) + "%");
   } else {
-    Write(_upgLevelFark, "");
-    Write(_upgProfitFark, "");
+    engine::SetText(_upgLevelFark, "");
+    engine::SetText(_upgProfitFark, "");
   }
 }
 

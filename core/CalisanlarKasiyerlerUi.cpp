@@ -24,10 +24,6 @@ constexpr double kCloseDelay = 0.1;
 // The list grows by one row's height for each open desk.
 constexpr float kRowHeight = 260;
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 }  // namespace
 
 double CalisanlarKasiyerlerUi::calisanfiyat() const {
@@ -54,24 +50,24 @@ bool CalisanlarKasiyerlerUi::CanOpenDesk() const {
 void CalisanlarKasiyerlerUi::OnEnable() {
   PageReferences::tamsayfa = true;
   const Lang& lang = Lang::Get();
-  Write(_headtitle, lang.calisan_headtitle());
-  Write(_headsubtitle, lang.calisan_headsubitlte());
-  Write(_isealcalisantitle, lang._isealcalisantitle());
-  Write(_isealcalisansubtitle, lang._isealcalisansubtitle());
-  Write(_isealcalisanupgradetext, lang._isealcalisanupgradetext());
-  Write(_isealkasiyertitle, lang._isealkasiyertitle());
-  Write(_isealkasiyersubtitle, lang._isealkasiyersubtitle());
-  Write(_isealkasiyerupgradetext, lang._isealkasiyerupgradetext());
+  engine::SetText(_headtitle, lang.calisan_headtitle());
+  engine::SetText(_headsubtitle, lang.calisan_headsubitlte());
+  engine::SetText(_isealcalisantitle, lang._isealcalisantitle());
+  engine::SetText(_isealcalisansubtitle, lang._isealcalisansubtitle());
+  engine::SetText(_isealcalisanupgradetext, lang._isealcalisanupgradetext());
+  engine::SetText(_isealkasiyertitle, lang._isealkasiyertitle());
+  engine::SetText(_isealkasiyersubtitle, lang._isealkasiyersubtitle());
+  engine::SetText(_isealkasiyerupgradetext, lang._isealkasiyerupgradetext());
   GetText();
   KasaContent();
   SoundManager::Sfx(SoundManager::_click);
 }
 
 void CalisanlarKasiyerlerUi::GetText() {
-  Write(_isealkasiyerfiyat, MoneyText(kasiyerfiyat()));
-  Write(_isealcalisanfiyat, MoneyText(calisanfiyat()));
-  Write(_calisankac, std::to_string(GM::CalisanManagerSayisi));
-  Write(_kasiyerkac, std::to_string(GM::KasaSayisi));
+  engine::SetText(_isealkasiyerfiyat, MoneyText(kasiyerfiyat()));
+  engine::SetText(_isealcalisanfiyat, MoneyText(calisanfiyat()));
+  engine::SetText(_calisankac, std::to_string(GM::CalisanManagerSayisi));
+  engine::SetText(_kasiyerkac, std::to_string(GM::KasaSayisi));
   if (_contentKasiyerler)
     _contentKasiyerler->sizeDelta = {0, kRowHeight * static_cast<float>(GM::KasaSayisi)};
 }
@@ -92,9 +88,9 @@ void CalisanlarKasiyerlerUi::Update() {
 
 void CalisanlarKasiyerlerUi::Refresh() {
   if (_calisanbtn) _calisanbtn->interactable = CanHire();
-  if (GM::CalisanManagerSayisi >= CalisanSlotlari()) Write(_isealcalisanfiyat, "MAX");
+  if (GM::CalisanManagerSayisi >= CalisanSlotlari()) engine::SetText(_isealcalisanfiyat, "MAX");
   if (_kasiyerbtn) _kasiyerbtn->interactable = CanOpenDesk();
-  if (GM::KasaSayisi >= sf::kMostDesks) Write(_isealkasiyerfiyat, "MAX");
+  if (GM::KasaSayisi >= sf::kMostDesks) engine::SetText(_isealkasiyerfiyat, "MAX");
 }
 
 void CalisanlarKasiyerlerUi::CalisaniseAl() {

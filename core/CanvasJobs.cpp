@@ -10,10 +10,6 @@
 
 namespace {
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -30,7 +26,7 @@ void Chest(int count, int& shown, const engine::Handle<engine::Object>& button,
            const engine::Handle<engine::Label>& label) {
   if (!Changed(count, shown)) return;
   Show(button, count > 0);
-  Write(label, std::to_string(count));
+  engine::SetText(label, std::to_string(count));
 }
 
 }  // namespace
@@ -38,8 +34,8 @@ void Chest(int count, int& shown, const engine::Handle<engine::Object>& button,
 void CanvasJobs::Start() {
   const Lang& lang = Lang::Get();
   if (GameManager::agegectim) {
-    Write(_agetitle, lang.agegectimtitle());
-    Write(_agesubtitle, lang.agegectimsubtitle());
+    engine::SetText(_agetitle, lang.agegectimtitle());
+    engine::SetText(_agesubtitle, lang.agegectimsubtitle());
     Show(_agegectimyukarda, true);
     GameManager::agegectim = false;
     SoundManager::Sfx(SoundManager::_clap);
@@ -47,24 +43,25 @@ void CanvasJobs::Start() {
   const std::string bottom[] = {lang.OPERASYONBUYUK(), lang.ekipman(), lang.teklif(),
                                 lang.komutan(), lang.market()};
   for (std::size_t i = 0; i < _bottombtntexts.size(); ++i)
-    Write(_bottombtntexts[i], bottom[i]);
-  Write(_kaynakyokminitext, lang.kaynakyokmini());
-  Write(_minigorevcollect, lang.reklamizle());
-  Write(_income2xsup, lang.income());
+    engine::SetText(_bottombtntexts[i], bottom[i]);
+  engine::SetText(_kaynakyokminitext, lang.kaynakyokmini());
+  engine::SetText(_minigorevcollect, lang.reklamizle());
+  engine::SetText(_income2xsup, lang.income());
 }
 
 void CanvasJobs::Update() {
   // A money value that is not a number never equals itself; it is written as "0" every frame.
   if (GameManager::Para != oldpara) {
     oldpara = GameManager::Para;
-    Write(_para, ShortScaleString::parseDouble(GameManager::Para, 1, 1000000, true));
+    engine::SetText(_para, ShortScaleString::parseDouble(GameManager::Para, 1, 1000000, true));
   }
-  if (Changed(GameManager::Mcoin, oldmcoin)) Write(_mcoin, std::to_string(oldmcoin));
-  if (Changed(GameManager::Rozetcoin, oldrozet)) Write(_rozetcoin, std::to_string(oldrozet));
+  if (Changed(GameManager::Mcoin, oldmcoin)) engine::SetText(_mcoin, std::to_string(oldmcoin));
+  if (Changed(GameManager::Rozetcoin, oldrozet))
+    engine::SetText(_rozetcoin, std::to_string(oldrozet));
   if (Changed(GameManager::ReklamKuponu, oldreklamkupon))
-    Write(_reklamkupon, std::to_string(oldreklamkupon));
+    engine::SetText(_reklamkupon, std::to_string(oldreklamkupon));
   if (Changed(GameManager::Crystal, oldcrystal)) {
-    Write(_crystal, std::to_string(oldcrystal));
+    engine::SetText(_crystal, std::to_string(oldcrystal));
     if (_crystaliconanim) _crystaliconanim->Play("Base Layer.topiconanim");
   }
   if (Changed(GameManager::BankadaBirikenCrystal, oldpiggy)) {
@@ -72,7 +69,7 @@ void CanvasJobs::Update() {
       _piggyslider->set_maxValue(200);
       _piggyslider->set_value(static_cast<float>(oldpiggy));
     }
-    Write(_piggytext, "<sprite=1>" + std::to_string(oldpiggy));
+    engine::SetText(_piggytext, "<sprite=1>" + std::to_string(oldpiggy));
     const bool balloon = ShopUi::normalchestreklamhakki > 0 && GameManager::GuideDone;
     Show(_balonChestinapp, balloon);
     Show(_balonChestinappicerisi, balloon);

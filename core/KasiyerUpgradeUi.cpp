@@ -21,10 +21,6 @@ namespace {
 // The level a desk's row gives a desk that has none saved.
 constexpr int kFirstLevel = 1;
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 std::string ServiceTime(const KasiyerCalistir& desk) {
   return "<sprite=4>" + ShortScaleString::parseFloat(desk.kacsaniyebekliyorum(), 3, 1000000);
 }
@@ -71,25 +67,27 @@ void KasiyerUpgradeUi::OnEnable() {
 
 void KasiyerUpgradeUi::WriteTexts() {
   const Lang& lang = Lang::Get();
-  Write(_title, lang.kasiyer() + " " + std::to_string(gameObject()->GetSiblingIndex() + 1));
-  Write(_subititle, lang.kasiyeregitim());
-  if (const KasiyerCalistir* desk = _bagliKasiyer.get()) Write(_suresecond, ServiceTime(*desk));
-  Write(_upgradetext, lang.GELiSTiR());
+  engine::SetText(_title,
+                  lang.kasiyer() + " " + std::to_string(gameObject()->GetSiblingIndex() + 1));
+  engine::SetText(_subititle, lang.kasiyeregitim());
+  if (const KasiyerCalistir* desk = _bagliKasiyer.get())
+    engine::SetText(_suresecond, ServiceTime(*desk));
+  engine::SetText(_upgradetext, lang.GELiSTiR());
 }
 
 void KasiyerUpgradeUi::GetText() {
   const KasiyerCalistir* desk = _bagliKasiyer.get();
   if (!desk) return;
-  Write(_fiyat, MoneyText(fiyat()));
-  Write(_suresecond, ServiceTime(*desk));
-  Write(_level, std::to_string(desk->upgsayisi));
+  engine::SetText(_fiyat, MoneyText(fiyat()));
+  engine::SetText(_suresecond, ServiceTime(*desk));
+  engine::SetText(_level, std::to_string(desk->upgsayisi));
 }
 
 void KasiyerUpgradeUi::Update() {
   const KasiyerCalistir* desk = _bagliKasiyer.get();
   if (!desk) return;
   if (_btn) _btn->interactable = CanUpgrade();
-  if (desk->kacsaniyebekliyorum() <= sf::kFastestDeskSeconds) Write(_fiyat, "MAX");
+  if (desk->kacsaniyebekliyorum() <= sf::kFastestDeskSeconds) engine::SetText(_fiyat, "MAX");
 }
 
 void KasiyerUpgradeUi::Upgradeit() {

@@ -27,10 +27,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void Paint(engine::Image* image, const engine::ImageDef& picture) {
   if (!image) return;
   image->sprite = picture.sprite;
@@ -54,8 +50,8 @@ OfisEsya* OfisUi::Piece(int i) const {
 
 void OfisUi::Start() {
   const Lang& lang = Lang::Get();
-  Write(_title, lang.ofistitle());
-  Write(_subtitle, lang.ofissubtitle());
+  engine::SetText(_title, lang.ofistitle());
+  engine::SetText(_subtitle, lang.ofissubtitle());
 }
 
 void OfisUi::OnEnable() {
@@ -77,19 +73,19 @@ void OfisUi::OpenFurniture(int kim) {
 void OfisUi::Getdata() {
   const OfisEsya* p = _secilenEsya.get();
   if (!p) return;
-  Write(_titleFurniture, p->_esyaisim);
-  Write(_subtitleFurniture, p->_esyaaciklama);
-  Write(_artisFurniture, engine::FormatGeneral(p->KindBonus()) + "%");
+  engine::SetText(_titleFurniture, p->_esyaisim);
+  engine::SetText(_subtitleFurniture, p->_esyaaciklama);
+  engine::SetText(_artisFurniture, engine::FormatGeneral(p->KindBonus()) + "%");
   iconopen(p->ozelliknum);
-  Write(_kacartacak, "+" + std::to_string(p->artanyuzde) + "%");
+  engine::SetText(_kacartacak, "+" + std::to_string(p->artanyuzde) + "%");
   if (_sliderFurniture) {
     _sliderFurniture->set_maxValue(static_cast<float>(p->maxLevel));
     _sliderFurniture->set_value(static_cast<float>(p->Levelesya));
   }
-  Write(_fiyatFurniture, "<sprite=1>" + std::to_string(p->CrystalFiyat()));
+  engine::SetText(_fiyatFurniture, "<sprite=1>" + std::to_string(p->CrystalFiyat()));
   UpgradeTexts();
   const Lang& lang = Lang::Get();
-  Write(_upgradeFurniture, p->esyaacik ? lang.upgradetitle() : lang.satinal());
+  engine::SetText(_upgradeFurniture, p->esyaacik ? lang.upgradetitle() : lang.satinal());
   if (const engine::ImageDef* next = Picture(*p, p->esyaacik ? p->Levelesya + 1 : 0))
     Paint(_iconFurnitureFuture.get(), *next);
   Show(_btnupg, !p->AtMax());

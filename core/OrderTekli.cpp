@@ -38,10 +38,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 void Click() {
   SoundManager::Sfx(SoundManager::_click);
 }
@@ -63,14 +59,15 @@ std::vector<int> Orderable() {
 void OrderTekli::OnEnable() {
   ordernum = gameObject()->GetSiblingIndex();
   const Lang& lang = Lang::Get();
-  Write(_firmaninteklifitext, lang.orduteklifi() + " :");
-  Write(_odullertext, lang.oduller());
-  Write(_simdiyekadartext, lang.ilerlemedurumu());
-  Write(_topla, lang.topla());
-  Write(_canceltext, lang.iptal());
+  engine::SetText(_firmaninteklifitext, lang.orduteklifi() + " :");
+  engine::SetText(_odullertext, lang.oduller());
+  engine::SetText(_simdiyekadartext, lang.ilerlemedurumu());
+  engine::SetText(_topla, lang.topla());
+  engine::SetText(_canceltext, lang.iptal());
   if (_orderAnim) _orderAnim->Play(kShownState);
-  Write(_kabultext, advert() ? advert_offers::AdvertButtonText(lang.kabulet()) : lang.teklifal());
-  Write(_topla2x, advert_offers::AdvertButtonText(lang.topla()));
+  engine::SetText(_kabultext,
+                  advert() ? advert_offers::AdvertButtonText(lang.kabulet()) : lang.teklifal());
+  engine::SetText(_topla2x, advert_offers::AdvertButtonText(lang.topla()));
 }
 
 void OrderTekli::Update() {
@@ -79,7 +76,7 @@ void OrderTekli::Update() {
   const int delivered = area->OrderilerlemeSayisi;
   _sliderkacakac->set_maxValue(static_cast<float>(istenenSayi));
   _sliderkacakac->set_value(static_cast<float>(delivered));
-  Write(_kacakac, std::to_string(delivered) + "/" + std::to_string(istenenSayi));
+  engine::SetText(_kacakac, std::to_string(delivered) + "/" + std::to_string(istenenSayi));
   if (delivered >= istenenSayi) {
     Show(cancel_collectbtns[0], false);
     Show(cancel_collectbtns[1], true);
@@ -103,9 +100,9 @@ void OrderTekli::CreateOrder() {
   OdulOzelCoin = of::OfferCoins(advert(), r3, GM::Kart_OrderKazancArtisi);
 
   const Eklenti* station = MusteriHizmetleri::Urunler[static_cast<std::size_t>(istenenUrun)].get();
-  Write(_titletext, std::to_string(istenenSayi) + "x " + station->_langname);
-  Write(_odul1text, MoneyText(OdulPara));
-  Write(_odul2text, "<sprite=5>" + std::to_string(OdulOzelCoin));
+  engine::SetText(_titletext, std::to_string(istenenSayi) + "x " + station->_langname);
+  engine::SetText(_odul1text, MoneyText(OdulPara));
+  engine::SetText(_odul2text, "<sprite=5>" + std::to_string(OdulOzelCoin));
   if (_icon) _icon->sprite = station->icon;
   Show(_kabulbtn, true);
   Show(_KabulEdildi, false);

@@ -38,10 +38,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 }  // namespace
 
 bool OrderUi::AnyProductToOrder() {
@@ -53,10 +49,10 @@ bool OrderUi::AnyProductToOrder() {
 
 void OrderUi::Start() {
   const Lang& lang = Lang::Get();
-  Write(_title, lang.ordertekliftitle());
-  Write(_subtitle, lang.orderteklifsubtitle());
-  Write(_yenitekliftitle, lang.orderteklifyeniteklif());
-  Write(_yeniteklifsubtitle, lang.orderteklifyeniteklifsub());
+  engine::SetText(_title, lang.ordertekliftitle());
+  engine::SetText(_subtitle, lang.orderteklifsubtitle());
+  engine::SetText(_yenitekliftitle, lang.orderteklifyeniteklif());
+  engine::SetText(_yeniteklifsubtitle, lang.orderteklifyeniteklifsub());
   // The first start of the page draws a set in place of one the countdown check drew, but only
   // once the wait is over: a wait saved before a restart holds at the first opening as well.
   if (isCountingDown) return;
@@ -246,9 +242,9 @@ void OrderUi::Reklamizle() {
 }
 
 void OrderUi::WriteCountdown() {
-  Write(_timerTamamlandi, of::CountdownText(countdownDuration));
+  engine::SetText(_timerTamamlandi, of::CountdownText(countdownDuration));
 }
 
 void OrderUi::WriteSkipLabel() {
-  Write(_izle, advert_offers::AdvertButtonText(Lang::Get().Gec()));
+  engine::SetText(_izle, advert_offers::AdvertButtonText(Lang::Get().Gec()));
 }

@@ -26,10 +26,6 @@ namespace {
 constexpr float kBusSliderMax = 59;
 constexpr float kCloseDelay = 0.1f;
 
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Play(const engine::Handle<engine::ParticleSystem>& effect) {
   if (effect) effect->Play();
 }
@@ -57,14 +53,14 @@ void ParkveOtoparkUi::Awake() {
     SaveFile().Set("OtobusUpgradeSayisi", 1);
   }
   const Lang& lang = Lang::Get();
-  SetText(_title, lang._titleparkhead());
-  SetText(_subtitle, lang._subtitlepark());
-  SetText(_titlepark, lang._titlepark());
-  SetText(_parksubtitle, lang._parksubtitle());
-  SetText(_parkupgradetext, lang.GELiSTiR());
-  SetText(_otobusupgradetext, lang.GELiSTiR());
-  SetText(_titleotobus, lang._titleotobus());
-  SetText(_otobussubtitle, lang._otobussubtitle());
+  engine::SetText(_title, lang._titleparkhead());
+  engine::SetText(_subtitle, lang._subtitlepark());
+  engine::SetText(_titlepark, lang._titlepark());
+  engine::SetText(_parksubtitle, lang._parksubtitle());
+  engine::SetText(_parkupgradetext, lang.GELiSTiR());
+  engine::SetText(_otobusupgradetext, lang.GELiSTiR());
+  engine::SetText(_titleotobus, lang._titleotobus());
+  engine::SetText(_otobussubtitle, lang._otobussubtitle());
   if (_parkslider) _parkslider->set_maxValue(static_cast<float>(sff::kMaxParkingPlaces));
   if (_otobusslider) _otobusslider->set_maxValue(kBusSliderMax);
   GetData();
@@ -79,21 +75,21 @@ void ParkveOtoparkUi::GetData() {
   const int places = GameManager::ParkYeriSayisi;
   const float interval =
       sff::BusInterval(GameManager::OtobusGelmeSaniyesi, GameManager::Kart_OtobusSuresiArtisi);
-  SetText(_parkkac, "<sprite=3>" + std::to_string(places));
-  SetText(_otobuskac, "<sprite=4>" + ShortScaleString::parseFloat(interval, 3, 1000000));
+  engine::SetText(_parkkac, "<sprite=3>" + std::to_string(places));
+  engine::SetText(_otobuskac, "<sprite=4>" + ShortScaleString::parseFloat(interval, 3, 1000000));
   if (_parkslider) _parkslider->set_value(static_cast<float>(places));
   if (_otobusslider) _otobusslider->set_value(static_cast<float>(upgOtobus) * sff::kBusUpgradeStep);
-  SetText(_otobusfiyat, MoneyText(otobusfiyat()));
-  SetText(_parkfiyat, MoneyText(otoparkfiyat()));
+  engine::SetText(_otobusfiyat, MoneyText(otobusfiyat()));
+  engine::SetText(_parkfiyat, MoneyText(otoparkfiyat()));
 }
 
 void ParkveOtoparkUi::Update() {
   const bool parkingLeft = GameManager::ParkYeriSayisi < ParkingLimit();
   if (_otoparkbtn) _otoparkbtn->interactable = parkingLeft && GameManager::Para >= otoparkfiyat();
-  if (!parkingLeft) SetText(_parkfiyat, "MAX");
+  if (!parkingLeft) engine::SetText(_parkfiyat, "MAX");
   const bool busLeft = GameManager::OtobusGelmeSaniyesi > sff::kFastestBusSeconds;
   if (_otobusbtn) _otobusbtn->interactable = busLeft && GameManager::Para >= otobusfiyat();
-  if (!busLeft) SetText(_otobusfiyat, "MAX");
+  if (!busLeft) engine::SetText(_otobusfiyat, "MAX");
 }
 
 void ParkveOtoparkUi::OtoparkUpgrade() {

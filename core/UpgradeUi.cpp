@@ -23,9 +23,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
 void Show(const engine::Handle<engine::Button>& b, bool shown) {
   if (b) b->gameObject()->SetActive(shown);
 }
-void Write(const engine::Handle<engine::Label>& l, std::string text) {
-  if (l) l->text = std::move(text);
-}
 void Enable(const engine::Handle<engine::Button>& b, bool interactable) {
   if (b) b->interactable = interactable;
 }
@@ -44,8 +41,8 @@ std::string Seconds(float value) {
 
 void UpgradeUi::Start() {
   const Lang& lang = Lang::Get();
-  Write(_evolvedtext, lang._evolvedtext());
-  Write(_evolvingtext, lang._evolvingtext());
+  engine::SetText(_evolvedtext, lang._evolvedtext());
+  engine::SetText(_evolvingtext, lang._evolvingtext());
 }
 
 void UpgradeUi::OnEnable() {
@@ -63,25 +60,25 @@ void UpgradeUi::OnEnable() {
   const Lang& lang = Lang::Get();
   if (e->Kurulu) {
     if (_anim) _anim->Play("Base Layer.UpgradeUiOpening");
-    Write(_topheadtitle, lang.gelistir());
-    Write(_title, e->_langname);
-    Write(_titleupg, lang.urunkalitesi());
-    Write(_subtitleupg, lang.upgradesubtitle());
-    Write(_titlecd, lang.bulmasuresi());
-    Write(_subtitlecd, lang.calisanlarikolaylastir());
-    Write(upgtext, lang.upgradetitle());
-    Write(upgtext2, lang.upgradetitle());
-    Write(_cdtext, lang.suresi() + ":");
-    Write(_gelirtext, lang.gelir() + ":");
+    engine::SetText(_topheadtitle, lang.gelistir());
+    engine::SetText(_title, e->_langname);
+    engine::SetText(_titleupg, lang.urunkalitesi());
+    engine::SetText(_subtitleupg, lang.upgradesubtitle());
+    engine::SetText(_titlecd, lang.bulmasuresi());
+    engine::SetText(_subtitlecd, lang.calisanlarikolaylastir());
+    engine::SetText(upgtext, lang.upgradetitle());
+    engine::SetText(upgtext2, lang.upgradetitle());
+    engine::SetText(_cdtext, lang.suresi() + ":");
+    engine::SetText(_gelirtext, lang.gelir() + ":");
     if (_icon) _icon->sprite = e->icon;
-    Write(_evolveittext, lang.evrim());
+    engine::SetText(_evolveittext, lang.evrim());
     Show(UpgBuyAreas[0], true);
     Show(UpgBuyAreas[1], false);
   } else {
-    Write(_buyheadtitle, lang.yeniurun());
-    Write(_buyisim, e->_langname);
-    Write(_buildtext, lang.kur());
-    Write(_buyfiyat, MoneyText(e->SatinAlmaFiyati));
+    engine::SetText(_buyheadtitle, lang.yeniurun());
+    engine::SetText(_buyisim, e->_langname);
+    engine::SetText(_buildtext, lang.kur());
+    engine::SetText(_buyfiyat, MoneyText(e->SatinAlmaFiyati));
     if (_buyicon) _buyicon->sprite = e->icon;
     Show(UpgBuyAreas[0], false);
     Show(UpgBuyAreas[1], true);
@@ -99,7 +96,7 @@ void UpgradeUi::Update() {
   const bool atMaximum = e->upgradeSayisi >= GM::MaksimumUpgradeSayisi;
   Enable(_btn, e->Fiyat() <= GM::Para && !atMaximum);
   if (atMaximum) {
-    Write(_fiyat, "MAX");
+    engine::SetText(_fiyat, "MAX");
     if (_slider) _slider->set_value(_slider->maxValue());
     Milestonecheck();
   }
@@ -120,10 +117,10 @@ void UpgradeUi::GuncelData() {
   const int s = e->CooldownUpgradeSayisi;
   const int next = e->SiradakiMileStone;
   const bool atMaximum = n >= GM::MaksimumUpgradeSayisi;
-  Write(_upgsayisi, std::to_string(n));
-  Write(seviyearaligi, Lang::Get().lv() + std::to_string(n) + "/" + std::to_string(next));
+  engine::SetText(_upgsayisi, std::to_string(n));
+  engine::SetText(seviyearaligi, Lang::Get().lv() + std::to_string(n) + "/" + std::to_string(next));
   if (!atMaximum && n != oldupgsayi) {
-    Write(_fiyat, MoneyText(e->Fiyat()));
+    engine::SetText(_fiyat, MoneyText(e->Fiyat()));
     if (_slider) {
       const int segment = e->guncelMilestone(0);
       _slider->set_maxValue(static_cast<float>(segment));
@@ -134,13 +131,14 @@ void UpgradeUi::GuncelData() {
   }
   const float time = e->Cooldown(false, 0);
   if (s != oldcdupgsayi) {
-    Write(_cd, Seconds(time));
+    engine::SetText(_cd, Seconds(time));
     oldcdupgsayi = s;
   }
-  Write(_fiyatCD, time <= e->MinimumCooldown ? std::string("MAX") : MoneyText(e->FiyatCooldown()));
+  engine::SetText(_fiyatCD,
+                  time <= e->MinimumCooldown ? std::string("MAX") : MoneyText(e->FiyatCooldown()));
   if (!dataupdate) {
-    Write(_gelir, MoneyText(e->KazandirdigiPara(false)));
-    Write(_cd, Seconds(time));
+    engine::SetText(_gelir, MoneyText(e->KazandirdigiPara(false)));
+    engine::SetText(_cd, Seconds(time));
     dataupdate = true;
   }
   if (atMaximum) {
@@ -152,7 +150,7 @@ void UpgradeUi::GuncelData() {
   const bool evolve = n == next;
   Show(_evolveBtn, evolve);
   Show(_btn, !evolve);
-  if (evolve) Write(_evolveittext, Lang::Get().evrim());
+  if (evolve) engine::SetText(_evolveittext, Lang::Get().evrim());
 }
 
 void UpgradeUi::SatinAl() {

@@ -60,10 +60,6 @@ using GM = GameManager;
 using BP = BuyukParticle;
 using engine::SaveFile;
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 engine::Button* ButtonOf(const engine::Handle<engine::Object>& o) {
   return o ? o->GetComponent<engine::Button>() : nullptr;
 }
@@ -135,7 +131,7 @@ void ChallangeEventManager::GrantStep(int i) {
 
 void ChallangeEventManager::Gettext() {
   const int s = Event_ListOdulKacta;
-  Write(_challangelisttext, Lang::Get().radarodulleri());
+  engine::SetText(_challangelisttext, Lang::Get().radarodulleri());
   for (int i = 0; i < static_cast<int>(kSteps); ++i) {
     const auto& step = _odullersirayla[static_cast<std::size_t>(i)];
     engine::Button* button = ButtonOf(step);
@@ -145,10 +141,11 @@ void ChallangeEventManager::Gettext() {
     if (i > s) ShowChild(step, 5, false);
     SetOpacity(step, i > s ? 0.55f : 1.f);
     if (i != kPaidStep)
-      Write(_fiyatlarsiraylatext[static_cast<std::size_t>(i)],
-            "<sprite=1>" + std::to_string(fiyatlarsirayla[static_cast<std::size_t>(i)]));
+      engine::SetText(_fiyatlarsiraylatext[static_cast<std::size_t>(i)],
+                      "<sprite=1>" + std::to_string(fiyatlarsirayla[static_cast<std::size_t>(i)]));
   }
-  if (s >= kPaidStep + 1) Write(_fiyatlarsiraylatext[kPaidStep], Lang::Get().satinalindi());
+  if (s >= kPaidStep + 1)
+    engine::SetText(_fiyatlarsiraylatext[kPaidStep], Lang::Get().satinalindi());
 }
 
 void ChallangeEventManager::GetReward(int i) {
@@ -180,7 +177,7 @@ void ChallangeEventManager::SatinAlimYap() {
     if (satinalimyapildi || inPurchase::PurchasePending(inPurchase::RADAREVENTPACK)) return;
     inPurchase::Buy_Radareventpack();
   } else if (s < kPaidStep) {
-    Write(_oncekiodulleralinmali, Lang::Get().merdiven_kaynakyok3());
+    engine::SetText(_oncekiodulleralinmali, Lang::Get().merdiven_kaynakyok3());
     if (_oncekiodulleralinmali) {
       if (engine::Object* notice = _oncekiodulleralinmali->gameObject()->parent())
         notice->SetActive(true);
@@ -221,21 +218,21 @@ void ChallangeEventManager::Start() {
   inPurchase::getforUi = true;
   StartCoroutine(PriceLater());
   Gettext();
-  Write(_oncekiodulleralinmali, Lang::Get().merdiven_kaynakyok3());
-  Write(_eksikText, Lang::Get().kaynakyokmini());
+  engine::SetText(_oncekiodulleralinmali, Lang::Get().merdiven_kaynakyok3());
+  engine::SetText(_eksikText, Lang::Get().kaynakyokmini());
 }
 
 engine::Routine ChallangeEventManager::PriceLater() {
   for (double wait : {0.0, 0.5, 1.0}) {
     if (wait > 0) co_await engine::WaitSeconds(wait);
     if (Event_ListOdulKacta <= kPaidStep)
-      Write(_fiyatlarsiraylatext[kPaidStep], inPurchase::_radareventfiyat);
+      engine::SetText(_fiyatlarsiraylatext[kPaidStep], inPurchase::_radareventfiyat);
   }
 }
 
 void ChallangeEventManager::Update() {
-  Write(_elimdekimateryel, std::to_string(Event_Materyali));
-  Write(_kalanzaman, EventTimers::RadarKalanZaman);
+  engine::SetText(_elimdekimateryel, std::to_string(Event_Materyali));
+  engine::SetText(_kalanzaman, EventTimers::RadarKalanZaman);
   // The sandbox market takes no focus from the game: a pack delivered while the page is open
   // (or before, in this run or an earlier one) is paid on the page's next frame.
   if (satinalimyapildi) EventOdemesiYapildi();

@@ -15,10 +15,6 @@ namespace {
 using GM = GameManager;
 using engine::SaveFile;
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Play(const engine::Handle<engine::ParticleSystem>& effect) {
   if (effect) effect->Play();
 }
@@ -39,7 +35,7 @@ CoinEventRow* CoinEventPage::Row(int odulNum) const {
 }
 
 void CoinEventPage::ShowMessage(const std::string& text) {
-  Write(_kaynakyok, text);
+  engine::SetText(_kaynakyok, text);
   if (!_kaynakyok) return;
   if (engine::Object* box = _kaynakyok->gameObject()->parent()) box->SetActive(true);
 }
@@ -81,9 +77,9 @@ void CoinEventPage::DataUpdate() {
     _lvlslider->set_maxValue(static_cast<float>(threshold));
     _lvlslider->set_value(static_cast<float>(*event_.upgsayisi));
   }
-  Write(_kacakac, std::to_string(*event_.upgsayisi) + "/" + std::to_string(threshold));
-  Write(_level, Lang::Get().lv() + " " + std::to_string(*event_.seviye));
-  Write(_materyal, "<sprite=0>" + std::to_string(*event_.materyal));
+  engine::SetText(_kacakac, std::to_string(*event_.upgsayisi) + "/" + std::to_string(threshold));
+  engine::SetText(_level, Lang::Get().lv() + " " + std::to_string(*event_.seviye));
+  engine::SetText(_materyal, "<sprite=0>" + std::to_string(*event_.materyal));
 }
 
 void CoinEventPage::RebuildSizeContent() {
@@ -103,8 +99,8 @@ void CoinEventPage::OnEnable() {
   PageReferences::tamsayfa = true;
   inPurchase::getforUi = true;
   SoundManager::Sfx(SoundManager::_click);
-  Write(_headtitle, (Lang::Get().*event_.title)());
-  Write(_odullertitle, Lang::Get().eventrewards());
+  engine::SetText(_headtitle, (Lang::Get().*event_.title)());
+  engine::SetText(_odullertitle, Lang::Get().eventrewards());
   DataUpdate();
   RebuildSizeContent();
   if (_scroll)
@@ -144,7 +140,7 @@ void CoinEventPage::Update() {
       row->_button->interactable =
           !*event_.satinAlim[k] && !inPurchase::PurchasePending(*event_.products[k]);
   }
-  Write(_kalanzaman, *event_.kalanZaman);
+  engine::SetText(_kalanzaman, *event_.kalanZaman);
   if (!saved) return;
   timer += engine::Time::deltaTime();
   if (timer <= kSaveDelay) return;

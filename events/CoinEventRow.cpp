@@ -1,5 +1,7 @@
 #include "events/CoinEventRow.h"
 
+#include <algorithm>
+
 #include "collection/kart.h"
 #include "collection/kartlar.h"
 #include "core/GameManager.h"
@@ -13,13 +15,37 @@ namespace {
 
 using engine::SaveFile;
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
+
+using GM = GameManager;
+using BP = BuyukParticle;
+
+// What a reward kind adds to, the key it is saved under and the burst it plays.
+struct Stock {
+  std::string_view kind;
+  int* field;
+  const char* key;
+  BP::Burst* burst;
+};
+
+const std::array<Stock, 14> kStocks = {{
+    {"Crystal", &GM::Crystal, "CRYSTAL", &BP::Crystal_Particle},
+    {"Mcoin", &GM::Mcoin, "Mcoin", &BP::Mcoin_Particle},
+    {"Rozetcoin", &GM::Rozetcoin, "Rozetcoin", &BP::Rozet_Particle},
+    {"LootHakki", &GM::LootHakki, "LootHakki", &BP::Kazi_Particle},
+    {"Token_2xEarningAdet", &GM::Token_2xEarningAdet, "Token_2xEarningAdet", &BP::Token2x},
+    {"Token_5xEarningAdet", &GM::Token_5xEarningAdet, "Token_5xEarningAdet", &BP::Token5x},
+    {"Token_ProccesAdet", &GM::Token_ProccesAdet, "Token_ProccesAdet", &BP::Token30Per},
+    {"Token_TopluParaAdet", &GM::Token_TopluParaAdet, "Token_TopluParaAdet", &BP::TokenTopluPara},
+    {"Chest_Normal", &GM::Chest_Normal, "ChestNormal", &BP::Ekipman1_Particle},
+    {"Chest_Golden", &GM::Chest_Golden, "ChestGolden", &BP::Ekipman2_Particle},
+    {"KartChest1", &GM::KartChest[0], "KartChest0", &BP::Chest1_Particle},
+    {"KartChest2", &GM::KartChest[1], "KartChest1", &BP::Chest2_Particle},
+    {"KartChest3", &GM::KartChest[2], "KartChest2", &BP::Chest3_Particle},
+    {"KartChest4", &GM::KartChest[3], "KartChest3", &BP::Chest4_Particle},
+}};
 
 // The frame a slot's icon sits in.
 engine::Object* FrameOf(const engine::Handle<engine::Image>& icon) {
@@ -53,17 +79,17 @@ void CoinEventRow::ShowSlot(std::size_t slot, int odul, int adet) {
     _odulKarakter[slot]->gameObject()->SetActive(true);
     _odulKarakter[slot]->sprite = GetIcon(odul);
   }
-  Write(_oduladets[slot], (card ? "x" : "") + std::to_string(adet));
+  engine::SetText(_oduladets[slot], (card ? "x" : "") + std::to_string(adet));
 }
 
 void CoinEventRow::ShowPrice() {
   const CoinEventPage* page = _manager.get();
   if (parali == 0 || !page) {
-    Write(_free, Lang::Get().free());
+    engine::SetText(_free, Lang::Get().free());
     return;
   }
   const auto& prices = *page->event().fiyatlar;
-  Write(_free, prices[static_cast<std::size_t>(parali - 1)]);
+  engine::SetText(_free, prices[static_cast<std::size_t>(parali - 1)]);
 }
 
 void CoinEventRow::SetUp() {
@@ -80,15 +106,15 @@ void CoinEventRow::SetUp() {
     engine::Object* before = gameObject()->parent()->GetChild(OdulNum - 2);
     _bendenOnceki = before->GetComponent<CoinEventRow>();
   }
-  Write(_odulNum, std::to_string(OdulNum));
+  engine::SetText(_odulNum, std::to_string(OdulNum));
   toplandi = *page->event().odulKacaKadarToplandi >= OdulNum;
   ShowSlot(0, odul_1, odul_1Adet);
   ShowSlot(1, odul_2, odul_2Adet);
   ShowSlot(2, odul_3, odul_3Adet);
   ShowPrice();
   CheckData();
-  Write(_varsaHeroinfo, Lang::Get()._varsaHeroinfo());
-  Write(_odulalindi, Lang::Get()._odulalindi());
+  engine::SetText(_varsaHeroinfo, Lang::Get()._varsaHeroinfo());
+  engine::SetText(_odulalindi, Lang::Get()._odulalindi());
 }
 
 void CoinEventRow::OnEnable() {
@@ -171,10 +197,22 @@ void CoinEventRow::CollectArea() {
   SoundManager::Sfx(SoundManager::_crystal);
 }
 
-void CoinEventRow::Add(int& field, int amount, const char* key, const BuyukParticle::Burst& burst) {
-  field += amount;
-  SaveFile().Set(key, field);
-  BuyukParticle::Playit(burst);
+bool CoinEventRow::Give(std::string_view kind, int amount) const {
+  const auto stock = std::find_if(kStocks.begin(), kStocks.end(),
+                                  [kind](const Stock& s) { return s.kind == kind; });
+  if (stock != kStocks.end()) {
+    *stock->field += amount;
+    SaveFile().Set(stock->key, *stock->field);
+    BuyukParticle::Playit(*stock->burst);
+    return true;
+  }
+  const CoinEventPage* page = _manager.get();
+  if (kind == "OzelHediye1" || kind == "OzelHediye2") {
+    if (page)
+      Cards(kind == "OzelHediye1" ? page->hediye_1_EventKart : page->hediye_2_EventKart, amount);
+    return true;
+  }
+  return kind == "Yok";
 }
 
 void CoinEventRow::Cards(int card, int amount) {

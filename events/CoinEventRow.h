@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/BuyukParticle.h"
 #include "engine/Engine.h"
@@ -58,8 +59,9 @@ class CoinEventRow : public engine::Component {
   void OnEnable() override;
 
  protected:
-  // Adds `amount` to `field`, saves it under `key` and plays `burst`.
-  static void Add(int& field, int amount, const char* key, const BuyukParticle::Burst& burst);
+  // Grants a kind by its content name: a currency, a token, a chest or one of the event's two
+  // special cards; false for a kind it does not know (the police's tickets and cards).
+  bool Give(std::string_view kind, int amount) const;
   // `amount` copies of card number `card`.
   static void Cards(int card, int amount);
   // The kind that shows no slot, and whether a kind is a card shown by its card image.

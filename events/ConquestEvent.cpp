@@ -48,10 +48,6 @@ const std::array<Goods, ConquestEvent::kItems>& ShopGoods() {
   return goods;
 }
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Write(engine::Object* o, const std::string& text) {
   if (!o) return;
   if (auto* label = o->GetComponent<engine::Label>()) label->text = text;
@@ -89,7 +85,7 @@ void ConquestEvent::OnEnable() {
     int_kacadetkaldi[i] = SaveFile().Load(ShopGoods()[i].boughtKey, 0);
   CheckData();
   GetCheckData();
-  Write(_kazanilansavas, std::to_string(ConquestKazanilanSavas));
+  engine::SetText(_kazanilansavas, std::to_string(ConquestKazanilanSavas));
   ShowMedals();
   SetInteractable(_samuraybtn.get(), SaveFile().Load("samurayalindi", 0) != 1);
   inapp_lastUpdateTimestamp = engine::UtcNow() - engine::TimeSpan::FromHours(40);
@@ -102,18 +98,18 @@ void ConquestEvent::OnEnable() {
 void ConquestEvent::Start() {
   SetTexts();
   const Lang& lang = Lang::Get();
-  Write(_samuraiinfo, lang.samurayinfo());
-  Write(_eventrewards, lang.eventrewards());
-  Write(_savasikazaninfo, lang.savasikazan());
-  Write(_puanlaritoplainfo, lang.puanlaritopla());
-  Write(_samurayfiyat, "<sprite=0>" + std::to_string(kSamurayFiyati));
-  Write(_kaynakyokText, lang.kaynakyokmini());
+  engine::SetText(_samuraiinfo, lang.samurayinfo());
+  engine::SetText(_eventrewards, lang.eventrewards());
+  engine::SetText(_savasikazaninfo, lang.savasikazan());
+  engine::SetText(_puanlaritoplainfo, lang.puanlaritopla());
+  engine::SetText(_samurayfiyat, "<sprite=0>" + std::to_string(kSamurayFiyati));
+  engine::SetText(_kaynakyokText, lang.kaynakyokmini());
   GetCheckData();
   if (ConquestKazanilanSavas <= 1 && !SaveFile().Exists("conquestinfo")) {
     infokapatac(1);
     SaveFile().Set("conquestinfo", 1);
   }
-  Write(_titleinapp, lang.Conquesteventpacktitle());
+  engine::SetText(_titleinapp, lang.Conquesteventpacktitle());
   EventKartNumarasi = _eventkart;
   PayOwedCards();
   inPurchase::getforUi = true;
@@ -132,15 +128,15 @@ void ConquestEvent::PayOwedCards() {
 }
 
 engine::Routine ConquestEvent::PriceLater() {
-  if (adetinapp > 0) Write(_fiyatinapp, inPurchase::_conquestpackfiyat);
+  if (adetinapp > 0) engine::SetText(_fiyatinapp, inPurchase::_conquestpackfiyat);
   co_await engine::WaitSeconds(0.5);
-  if (adetinapp > 0) Write(_fiyatinapp, inPurchase::_conquestpackfiyat);
+  if (adetinapp > 0) engine::SetText(_fiyatinapp, inPurchase::_conquestpackfiyat);
   co_await engine::WaitSeconds(1.0);
-  if (adetinapp > 0) Write(_fiyatinapp, inPurchase::_conquestpackfiyat);
+  if (adetinapp > 0) engine::SetText(_fiyatinapp, inPurchase::_conquestpackfiyat);
 }
 
 void ConquestEvent::Update() {
-  Write(_geriSayim, EventTimers::ConquestKalanZaman);
+  engine::SetText(_geriSayim, EventTimers::ConquestKalanZaman);
   // A purchase waiting for the market keeps its button shut.
   if (_btnbuy)
     SetInteractable(_btnbuy.get(),
@@ -242,7 +238,7 @@ void ConquestEvent::Satinal(Item item) {
 
 void ConquestEvent::GetCheckData() {
   for (std::size_t i = 0; i < kItems; ++i) {
-    Write(_kacadetkaldi[i], std::to_string(kLimits[i] - int_kacadetkaldi[i]));
+    engine::SetText(_kacadetkaldi[i], std::to_string(kLimits[i] - int_kacadetkaldi[i]));
     engine::Object* button = _itembtns[i].get();
     // The state follows the count both ways, as a new run zeroes the counts.
     const bool soldOut = int_kacadetkaldi[i] >= kLimits[i];
@@ -285,12 +281,12 @@ void ConquestEvent::PackWindow() {
     adetinapp = SaveFile().Load("ConquestAlimHakki", kPacksPerWindow);
   }
   if (adetinapp <= 0)
-    Write(_fiyatinapp,
-          "<sprite=4>" + std::to_string(std::max(h, 0)) + " " + Lang::Get().saatsaat());
+    engine::SetText(_fiyatinapp,
+                    "<sprite=4>" + std::to_string(std::max(h, 0)) + " " + Lang::Get().saatsaat());
   else
-    Write(_fiyatinapp, inPurchase::_conquestpackfiyat);
+    engine::SetText(_fiyatinapp, inPurchase::_conquestpackfiyat);
   SetInteractable(_btnbuy.get(), adetinapp > 0);
-  Write(_adetinapp, std::to_string(adetinapp) + "/" + std::to_string(kPacksPerWindow));
+  engine::SetText(_adetinapp, std::to_string(adetinapp) + "/" + std::to_string(kPacksPerWindow));
 }
 
 void ConquestEvent::BuyEventPack() {
@@ -299,7 +295,7 @@ void ConquestEvent::BuyEventPack() {
 }
 
 void ConquestEvent::ShowMedals() {
-  Write(_elimdekiMedal, std::to_string(ConquestMedal));
+  engine::SetText(_elimdekiMedal, std::to_string(ConquestMedal));
 }
 
 void ConquestEvent::infokapatac(int nedir) {

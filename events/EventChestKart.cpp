@@ -49,16 +49,12 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 }  // namespace
 
 void EventChestKart::Start() {
   const Lang& lang = Lang::Get();
-  Write(_titlebuy, lang.ChestEventTitle());
-  Write(_subtitlebuy, lang.ChestEventSubtitle());
+  engine::SetText(_titlebuy, lang.ChestEventTitle());
+  engine::SetText(_subtitlebuy, lang.ChestEventSubtitle());
 }
 
 void EventChestKart::OnEnable() {
@@ -71,9 +67,9 @@ void EventChestKart::OnEnable() {
   if (_confirm) _confirm->gameObject()->parent()->SetActive(false);
   if (ChestAnims) ChestAnims->Play(ChestModel::kClosed);
   clickdelay = kFirstTap;
-  Write(_confirm, Lang::Get().onayla());
+  engine::SetText(_confirm, Lang::Get().onayla());
   Show(_lightChestustu, true);
-  Write(_eventtime, EventTimers::ChestEventKalanZaman);
+  engine::SetText(_eventtime, EventTimers::ChestEventKalanZaman);
   SoundManager::Sfx(SoundManager::_click);
 }
 
@@ -87,10 +83,10 @@ void EventChestKart::Resetle() {
   parasi = chest_formulas::MoneyExtra(GM::toplamsaniyelikkazanc, r);
   mcoini = engine::Random::Range(kLeastCoins, kCoinsAbove);
   const std::string money = ShortScaleString::parseDouble(parasi, 1, 1000000, false);
-  Write(_parasi, money);
-  Write(_parasiTopluAcilim, money);
-  Write(_mcoini, std::to_string(mcoini));
-  Write(_mcoiniTopluAcilim, std::to_string(mcoini));
+  engine::SetText(_parasi, money);
+  engine::SetText(_parasiTopluAcilim, money);
+  engine::SetText(_mcoini, std::to_string(mcoini));
+  engine::SetText(_mcoiniTopluAcilim, std::to_string(mcoini));
   Show(topluacilimbtn, GM::GuideDone);
   for (const auto& slot : _topluKartlar)
     if (slot) slot->gameObject()->SetActive(false);

@@ -42,10 +42,6 @@ const std::array<Entry, kLiveEventCount>& Entries() {
   return entries;
 }
 
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void SetColor(const engine::Handle<engine::Image>& image, engine::Color color) {
   if (image) image->color = color;
 }
@@ -55,12 +51,12 @@ void SetColor(const engine::Handle<engine::Image>& image, engine::Color color) {
 void EventPage::OnEnable() {
   if (_eventtimer) _eventtimer->timeCek();
   const Lang& lang = Lang::Get();
-  SetText(_title, lang.eventtitle());
+  engine::SetText(_title, lang.eventtitle());
   const std::array<std::string, kLiveEventCount> titles = {lang.conquesteventname(),
                                                            lang.radareventname(), lang.captain(),
                                                            lang.policeevent(), lang.ChestEvent()};
   for (std::size_t i = 0; i < kLiveEventCount; ++i)
-    SetText(this->*Entries()[i].title, titles[i]);
+    engine::SetText(this->*Entries()[i].title, titles[i]);
   timer = 10;
 }
 
@@ -76,13 +72,13 @@ void EventPage::Refresh() {
   const Lang& lang = Lang::Get();
   for (const Entry& e : Entries()) {
     const bool live = *e.flag;
-    SetText(this->*e.state, live ? lang.endsin() : lang.startsin());
+    engine::SetText(this->*e.state, live ? lang.endsin() : lang.startsin());
     if (const auto& marker = this->*e.live) marker->SetActive(live);
     SetColor(this->*e.background, live ? kLiveColor : kOffColor);
     SetColor(this->*e.timeBackground, live ? kLiveTimeColor : kOffTimeColor);
   }
   for (const Entry& e : Entries())
-    SetText(this->*e.countdown, *e.text);
+    engine::SetText(this->*e.countdown, *e.text);
 }
 
 void EventPage::Close() {

@@ -11,10 +11,6 @@ using GM = GameManager;
 
 namespace {
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -46,16 +42,16 @@ void BankaUi::Start() {
 void BankaUi::OnEnable() {
   inPurchase::bankpurchased = false;
   const Lang& lang = Lang::Get();
-  Write(_open, lang.open());
-  Write(_upgradetitle, lang.upgradetitle());
-  Write(_banktitle, lang.banka());
-  Write(_bankisfull, lang.bankafull());
+  engine::SetText(_open, lang.open());
+  engine::SetText(_upgradetitle, lang.upgradetitle());
+  engine::SetText(_banktitle, lang.banka());
+  engine::SetText(_bankisfull, lang.bankafull());
   if (_slider) _slider->set_maxValue(CrystalBankCapacity());
   Show(_bankisfull, false);
   if (engine::Object* button = OpenButton(_open)) button->SetActive(false);
   if (inPurchase::_bankfiyat.empty()) {
     inPurchase::getforUi = true;
-    Write(_fiyat, inPurchase::_bankfiyat);
+    engine::SetText(_fiyat, inPurchase::_bankfiyat);
   }
 }
 
@@ -70,7 +66,7 @@ bool BankaUi::Full() const {
 }
 
 void BankaUi::Update() {
-  Write(_crystalsayisi, Amount());
+  engine::SetText(_crystalsayisi, Amount());
   if (_slider) _slider->set_value(static_cast<float>(GM::BankadaBirikenCrystal));
   if (Full()) {
     Show(_bankisfull, true);
@@ -80,9 +76,9 @@ void BankaUi::Update() {
 }
 
 void BankaUi::Open() {
-  Write(_fiyat, inPurchase::_bankfiyat);
+  engine::SetText(_fiyat, inPurchase::_bankfiyat);
   SoundManager::Sfx(SoundManager::_close);
-  Write(_bankaiciCrystalSayisi, Amount());
+  engine::SetText(_bankaiciCrystalSayisi, Amount());
   Show(_BankSatinAlSayfasi, true);
   Show(_UpgradeSayfasi, false);
   ++opened;

@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kShine = "Base Layer.shineforanimaction";
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 }  // namespace
 
 void BonusesExtraPage::Openit() {
@@ -39,23 +35,23 @@ void BonusesExtraPage::OpenitSayfadan(engine::Object* closed) {
 
 void BonusesExtraPage::Start() {
   const Lang& lang = Lang::Get();
-  Write(_headtitle, lang.bonusheadtitle());
-  Write(_headsubtitle, lang.bonusheadsubtitle());
-  Write(_titles[X2], "<sprite=0>" + lang.bonus_2xtitle());
-  Write(_subtitles[X2], lang.bonus_2xsubtitle());
-  Write(_titles[X5], "<sprite=0>" + lang.bonus_5xtitle());
-  Write(_subtitles[X5], lang.bonus_5xsubtitle());
-  Write(_titles[Per30], "<sprite=4>" + lang.bonus_30pertitle());
-  Write(_subtitles[Per30], lang.bonus_30persubtitle());
-  Write(_titles[TopluPara], "<sprite=0>" + lang.bonus_topluparatitle());
-  Write(_kaziTitle, "<sprite=8>" + lang.bonus_kazihakititle());
-  Write(_kaziSubtitle, lang.bonus_kazihakisubtitle());
+  engine::SetText(_headtitle, lang.bonusheadtitle());
+  engine::SetText(_headsubtitle, lang.bonusheadsubtitle());
+  engine::SetText(_titles[X2], "<sprite=0>" + lang.bonus_2xtitle());
+  engine::SetText(_subtitles[X2], lang.bonus_2xsubtitle());
+  engine::SetText(_titles[X5], "<sprite=0>" + lang.bonus_5xtitle());
+  engine::SetText(_subtitles[X5], lang.bonus_5xsubtitle());
+  engine::SetText(_titles[Per30], "<sprite=4>" + lang.bonus_30pertitle());
+  engine::SetText(_subtitles[Per30], lang.bonus_30persubtitle());
+  engine::SetText(_titles[TopluPara], "<sprite=0>" + lang.bonus_topluparatitle());
+  engine::SetText(_kaziTitle, "<sprite=8>" + lang.bonus_kazihakititle());
+  engine::SetText(_kaziSubtitle, lang.bonus_kazihakisubtitle());
   const int prices[] = {kristal2xfiyat, kristal5xfiyat, kristal30perfiyat, kristalTopluparaperfiyat,
                         kristalKazi};
   for (std::size_t i = 0; i < _prices.size(); ++i)
-    Write(_prices[i], "<sprite=1>" + std::to_string(prices[i]));
+    engine::SetText(_prices[i], "<sprite=1>" + std::to_string(prices[i]));
   for (const auto& use : _useTexts)
-    Write(use, lang.kullan());
+    engine::SetText(use, lang.kullan());
 }
 
 void BonusesExtraPage::OnEnable() {
@@ -63,9 +59,9 @@ void BonusesExtraPage::OnEnable() {
   PageReferences::tamsayfa = true;
   dakika20kazanc = engine::Saturated(GM::toplamsaniyelikkazanc * 60 * 23 * 10 * 2.5 +
                                      GM::BulunduguBolum * 1400.0);
-  Write(_subtitles[TopluPara],
-        Lang::Get().bonus_topluparasubtitle() + " <sprite=0>" +
-            ShortScaleString::parseDouble(dakika20kazanc, 1, 1000000, false));
+  engine::SetText(_subtitles[TopluPara],
+                  Lang::Get().bonus_topluparasubtitle() + " <sprite=0>" +
+                      ShortScaleString::parseDouble(dakika20kazanc, 1, 1000000, false));
   if (_infoAnaSayfa) _infoAnaSayfa->SetActive(false);
   GetData();
 }
@@ -76,7 +72,7 @@ void BonusesExtraPage::GetData() {
   for (std::size_t i = 0; i < kRows; ++i) {
     if (_useButtons[i]) _useButtons[i]->SetActive(counts[i] > 0);
     if (_buyButtons[i]) _buyButtons[i]->SetActive(counts[i] <= 0);
-    Write(_counts[i], "<sprite=" + std::to_string(i) + ">1/" + std::to_string(counts[i]));
+    engine::SetText(_counts[i], "<sprite=" + std::to_string(i) + ">1/" + std::to_string(counts[i]));
   }
 }
 

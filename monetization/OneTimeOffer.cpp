@@ -11,10 +11,6 @@ using GM = GameManager;
 
 namespace {
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 bool Owned() {
   return engine::SaveFile().Exists("StarterPack");
 }
@@ -23,16 +19,16 @@ bool Owned() {
 
 void OneTimeOffer::Start() {
   const Lang& lang = Lang::Get();
-  Write(_title, lang.starterpacktitle());
-  Write(_onetimeofferLabel, lang.onetimeoffer());
-  Write(_subitle, lang.onetimeoffersub());
+  engine::SetText(_title, lang.starterpacktitle());
+  engine::SetText(_onetimeofferLabel, lang.onetimeoffer());
+  engine::SetText(_subitle, lang.onetimeoffersub());
   if (!GM::GuideDone) return;
   if (Owned()) {
     BuGunStarterAcildi = true;
-    Write(_fiyat, lang.satinalindi());
+    engine::SetText(_fiyat, lang.satinalindi());
   } else {
     if (_homeBtnOffer) _homeBtnOffer->SetActive(true);
-    Write(_fiyat, inPurchase::_starterpackfiyat);
+    engine::SetText(_fiyat, inPurchase::_starterpackfiyat);
   }
 }
 
@@ -61,9 +57,10 @@ void OneTimeOffer::Update() {
 }
 
 void OneTimeOffer::Prices() {
-  Write(_fiyat, Owned() ? Lang::Get().satinalindi() : inPurchase::_starterpackfiyat);
-  Write(_fiyatdouble, price_texts::StarterFormerPrice(inPurchase::_starterpackfiyat,
-                                                      inPurchase::_starterpackfiyatPriceJust));
+  engine::SetText(_fiyat, Owned() ? Lang::Get().satinalindi() : inPurchase::_starterpackfiyat);
+  engine::SetText(_fiyatdouble,
+                  price_texts::StarterFormerPrice(inPurchase::_starterpackfiyat,
+                                                  inPurchase::_starterpackfiyatPriceJust));
 }
 
 engine::Routine OneTimeOffer::PricesLater() {
@@ -94,11 +91,11 @@ void OneTimeOffer::OnApplicationFocus(bool) {
 engine::Routine OneTimeOffer::FocusLater() {
   co_await engine::WaitSeconds(0.1);
   if (Owned()) {
-    Write(_fiyat, Lang::Get().satinalindi());
+    engine::SetText(_fiyat, Lang::Get().satinalindi());
     if (_homeBtnOffer) _homeBtnOffer->SetActive(false);
     if (_onetimeoffer && _onetimeoffer->activeSelf()) CloseOffer();
   } else {
-    Write(_fiyat, inPurchase::_starterpackfiyat);
+    engine::SetText(_fiyat, inPurchase::_starterpackfiyat);
     if (GM::GuideDone && _homeBtnOffer) _homeBtnOffer->SetActive(true);
   }
 }

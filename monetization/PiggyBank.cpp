@@ -12,10 +12,6 @@ using GM = GameManager;
 
 namespace {
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 std::string Amount() {
   return "<sprite=1>" + std::to_string(GM::BankadaBirikenCrystal);
 }
@@ -37,12 +33,12 @@ void PiggyBank::OnEnable() {
 void PiggyBank::Gettext() {
   inPurchase::getforUi = true;
   const Lang& lang = Lang::Get();
-  Write(_title, lang._elmaskasasititle());
-  Write(_subtitle, lang._elmaskasasisubtitle());
-  Write(_bottomsubtitle, lang._elmaskasasibottomsubtitle());
-  Write(_crystalsayisi, Amount());
+  engine::SetText(_title, lang._elmaskasasititle());
+  engine::SetText(_subtitle, lang._elmaskasasisubtitle());
+  engine::SetText(_bottomsubtitle, lang._elmaskasasibottomsubtitle());
+  engine::SetText(_crystalsayisi, Amount());
   const float capacity = CrystalBankCapacity();
-  Write(_maxcrystal, std::to_string(static_cast<int>(capacity)));
+  engine::SetText(_maxcrystal, std::to_string(static_cast<int>(capacity)));
   if (_slider) {
     _slider->set_maxValue(capacity);
     _slider->set_value(kLeastToBuy);
@@ -56,11 +52,11 @@ void PiggyBank::Gettext() {
 engine::Routine PiggyBank::Prices() {
   co_await engine::WaitSeconds(0.2);
   if (_slider) _slider->set_value(static_cast<float>(GM::BankadaBirikenCrystal));
-  Write(_fiyat, inPurchase::_bankfiyat);
+  engine::SetText(_fiyat, inPurchase::_bankfiyat);
   co_await engine::WaitSeconds(1);
-  Write(_fiyat, inPurchase::_bankfiyat);
+  engine::SetText(_fiyat, inPurchase::_bankfiyat);
   co_await engine::WaitSeconds(1);
-  if (_fiyat && _fiyat->text == "?") Write(_fiyat, inPurchase::_bankfiyat);
+  if (_fiyat && _fiyat->text == "?") engine::SetText(_fiyat, inPurchase::_bankfiyat);
 }
 
 void PiggyBank::Update() {
@@ -76,7 +72,7 @@ void PiggyBank::Update() {
     waiting_ = false;
     OnApplicationFocus(true);
   }
-  Write(_crystalsayisi, Amount());
+  engine::SetText(_crystalsayisi, Amount());
 }
 
 void PiggyBank::Satinal() {

@@ -26,10 +26,6 @@ namespace {
 constexpr int kPromotionWaitSkip = 5;
 constexpr int kMostMinutes = 1000;
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 // The label on the first child of a row's child at `index`, or on that child itself.
 engine::Label* RowLabel(engine::Object& row, int index, bool onFirstChild) {
   if (index >= row.childCount()) return nullptr;
@@ -47,15 +43,15 @@ void SetState(int state) {
 
 void PromosyonUi::Start() {
   const Lang& lang = Lang::Get();
-  Write(_subtitleduraklat, lang.promobeklemesubtitle());
-  Write(_durdur, lang.promoduraklat());
-  Write(_title, lang.promotitle());
-  Write(_subtitle, lang.promoaciksubtitle());
-  Write(_tamamlandi, lang.promosyontamam());
-  Write(_tamamlandisubtitle, lang.promosyontamamsubtitle());
-  Write(_subtitle2, lang.promosyonsubtitle2());
-  Write(_promoinfosub, lang.promoinfosub());
-  Write(_promoinfotitle, lang.promoinfotitle());
+  engine::SetText(_subtitleduraklat, lang.promobeklemesubtitle());
+  engine::SetText(_durdur, lang.promoduraklat());
+  engine::SetText(_title, lang.promotitle());
+  engine::SetText(_subtitle, lang.promoaciksubtitle());
+  engine::SetText(_tamamlandi, lang.promosyontamam());
+  engine::SetText(_tamamlandisubtitle, lang.promosyontamamsubtitle());
+  engine::SetText(_subtitle2, lang.promosyonsubtitle2());
+  engine::SetText(_promoinfosub, lang.promoinfosub());
+  engine::SetText(_promoinfotitle, lang.promoinfotitle());
   if (GM::PromosyonluUrunNumarasi < -2) return;
   if (SaveFile().Exists("Bekleme_PromosyonTimerPus")) {
     Bekleme_PromosyonTimerPus = SaveFile().Load<std::string>("Bekleme_PromosyonTimerPus");
@@ -74,7 +70,7 @@ void PromosyonUi::Start() {
 void PromosyonUi::OnEnable() {
   PageReferences::tamsayfa = true;
   UrunleriAyarla();
-  Write(_resetle, advert_offers::AdvertButtonText(Lang::Get().promosyonresetle()));
+  engine::SetText(_resetle, advert_offers::AdvertButtonText(Lang::Get().promosyonresetle()));
 }
 
 void PromosyonUi::UrunleriAyarla() {
@@ -123,7 +119,7 @@ void PromosyonUi::PromosyonCalistir() {
   const engine::DateTime now = engine::UtcNow();
   // A wait whose start does not read ends as a wait begun long ago would.
   const engine::TimeSpan elapsed = from ? now - *from : engine::TimeSpan::FromHours(24 * 365);
-  Write(_timer, pf::Countdown(Bekleme_PromosyonMinDeger, elapsed));
+  engine::SetText(_timer, pf::Countdown(Bekleme_PromosyonMinDeger, elapsed));
   if (elapsed.TotalSeconds() <= Bekleme_PromosyonDakikaMax) return;
   Bekleme_PromosyonTimerPus = now.ToIso8601();
   SaveFile().Batch([] {

@@ -17,14 +17,6 @@
 
 using GM = GameManager;
 
-namespace {
-
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-}  // namespace
-
 void Reklamlar::Reklamminicontiklandi(int i) {
   GM::PageAcildi = true;
   reklamkac = i;
@@ -48,16 +40,16 @@ void Reklamlar::OnEnable() {
   closetimer = 0;
   const Lang& lang = Lang::Get();
   const bool noAds = engine::SaveFile().Exists("NoAds");
-  Write(no_yes[1], advert_offers::AdvertButtonText(lang.eldeet()));
+  engine::SetText(no_yes[1], advert_offers::AdvertButtonText(lang.eldeet()));
   if (noAds && _noadsobj) _noadsobj->SetActive(false);
-  Write(no_yes[0], lang.hayirtesekkurler());
-  Write(noadsarea[0], lang.reklam_noads());
-  Write(noadsarea[1], lang.eldeet());
-  Write(kazanc2xtexts[1], lang.reklam_kazancx());
-  Write(speed2xtexts[1], lang.reklam_speedx());
-  Write(crystaltexts[1], lang.reklam_crystalx());
-  Write(musteritexts[1], lang.reklam_musterix());
-  Write(topluparatexts[1], lang.reklam_topluparax());
+  engine::SetText(no_yes[0], lang.hayirtesekkurler());
+  engine::SetText(noadsarea[0], lang.reklam_noads());
+  engine::SetText(noadsarea[1], lang.eldeet());
+  engine::SetText(kazanc2xtexts[1], lang.reklam_kazancx());
+  engine::SetText(speed2xtexts[1], lang.reklam_speedx());
+  engine::SetText(crystaltexts[1], lang.reklam_crystalx());
+  engine::SetText(musteritexts[1], lang.reklam_musterix());
+  engine::SetText(topluparatexts[1], lang.reklam_topluparax());
   getvaluedata();
   for (std::size_t i = 0; i < reklamlarsirayla.size(); ++i)
     if (reklamlarsirayla[i]) reklamlarsirayla[i]->SetActive(static_cast<int>(i) == reklamkac);
@@ -70,14 +62,15 @@ void Reklamlar::getvaluedata() {
   kristalsayisi = advert_offers::PanelCrystals(P, K);
   paratoplu = advert_offers::Cash(P, K, GM::AdKazancDegisken, GM::toplamsaniyelikkazanc,
                                   GM::toplamsaniyelikupgharcamasi);
-  Write(crystaltexts[0], "<sprite=1>" + std::to_string(kristalsayisi) + " " + lang.kristal());
-  Write(topluparatexts[0],
-        "<sprite=0>" + ShortScaleString::parseDouble(paratoplu, 1, 1000000, false));
-  Write(kazanc2xtexts[0], "x" +
-                              advert_offers::OneDecimal(advert_offers::PanelEarningsFactor(P, K)) +
-                              " " + lang.magazakazanci());
-  Write(speed2xtexts[0], "<sprite=4>x2 " + lang.magazahizi());
-  Write(musteritexts[0], lang.mutlu10musteri());
+  engine::SetText(crystaltexts[0],
+                  "<sprite=1>" + std::to_string(kristalsayisi) + " " + lang.kristal());
+  engine::SetText(topluparatexts[0],
+                  "<sprite=0>" + ShortScaleString::parseDouble(paratoplu, 1, 1000000, false));
+  engine::SetText(kazanc2xtexts[0],
+                  "x" + advert_offers::OneDecimal(advert_offers::PanelEarningsFactor(P, K)) + " " +
+                      lang.magazakazanci());
+  engine::SetText(speed2xtexts[0], "<sprite=4>x2 " + lang.magazahizi());
+  engine::SetText(musteritexts[0], lang.mutlu10musteri());
 }
 
 void Reklamlar::Update() {

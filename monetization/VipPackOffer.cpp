@@ -11,10 +11,6 @@ using GM = GameManager;
 
 namespace {
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 bool Owned() {
   return engine::SaveFile().Exists("NoAds");
 }
@@ -25,21 +21,21 @@ void VipPackOffer::Start() {
   const Lang& lang = Lang::Get();
   if (GM::GuideDone) {
     if (Owned()) {
-      Write(_fiyat, lang.joined());
+      engine::SetText(_fiyat, lang.joined());
     } else {
       if (_homeBtnOffer) _homeBtnOffer->SetActive(true);
-      Write(_fiyat, inPurchase::_vippackfiyat);
+      engine::SetText(_fiyat, inPurchase::_vippackfiyat);
     }
   }
-  Write(_vippakettitle, lang._vippakettitle());
-  Write(_noadssubtitle, lang._noadssubtitle());
-  Write(_vipbonus1, vip_rewards::IncomeBonus(lang));
-  Write(_vipbonus2, lang._vipbonus2());
-  Write(_vipkalici, lang._vipkalici());
-  Write(_onetimepayment, lang.tekseferlik());
+  engine::SetText(_vippakettitle, lang._vippakettitle());
+  engine::SetText(_noadssubtitle, lang._noadssubtitle());
+  engine::SetText(_vipbonus1, vip_rewards::IncomeBonus(lang));
+  engine::SetText(_vipbonus2, lang._vipbonus2());
+  engine::SetText(_vipkalici, lang._vipkalici());
+  engine::SetText(_onetimepayment, lang.tekseferlik());
   const std::array<std::string, 10> rewards = vip_rewards::Rewards(lang);
   for (std::size_t i = 0; i < rewards.size(); ++i)
-    Write(_vipOdulsTexts[i], rewards[i]);
+    engine::SetText(_vipOdulsTexts[i], rewards[i]);
 }
 
 void VipPackOffer::OpenOffer() {
@@ -69,7 +65,7 @@ void VipPackOffer::Update() {
   if (shown && !panelWasShown_) {
     PageReferences::tamsayfa = true;
     inPurchase::getforUi = true;
-    Write(_fiyat, Owned() ? Lang::Get().joined() : inPurchase::_vippackfiyat);
+    engine::SetText(_fiyat, Owned() ? Lang::Get().joined() : inPurchase::_vippackfiyat);
     StartCoroutine(PricesLater());
   }
   panelWasShown_ = shown;
@@ -77,9 +73,9 @@ void VipPackOffer::Update() {
 
 engine::Routine VipPackOffer::PricesLater() {
   co_await engine::WaitSeconds(0.5);
-  Write(_fiyat, Owned() ? Lang::Get().joined() : inPurchase::_vippackfiyat);
+  engine::SetText(_fiyat, Owned() ? Lang::Get().joined() : inPurchase::_vippackfiyat);
   co_await engine::WaitSeconds(1);
-  Write(_fiyat, Owned() ? Lang::Get().joined() : inPurchase::_vippackfiyat);
+  engine::SetText(_fiyat, Owned() ? Lang::Get().joined() : inPurchase::_vippackfiyat);
 }
 
 void VipPackOffer::CloseOffer() {
@@ -103,11 +99,11 @@ void VipPackOffer::OnApplicationFocus(bool) {
 engine::Routine VipPackOffer::FocusLater() {
   co_await engine::WaitSeconds(0.1);
   if (Owned()) {
-    Write(_fiyat, Lang::Get().joined());
+    engine::SetText(_fiyat, Lang::Get().joined());
     if (_homeBtnOffer) _homeBtnOffer->SetActive(false);
     if (_offer && _offer->activeSelf()) CloseOffer();
   } else {
-    Write(_fiyat, inPurchase::_vippackfiyat);
+    engine::SetText(_fiyat, inPurchase::_vippackfiyat);
     if (_homeBtnOffer) _homeBtnOffer->SetActive(true);
   }
 }

@@ -47,10 +47,6 @@ void Click() {
   Ambience(SoundManager::_click);
 }
 
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 std::string Mini(float value) {
   return ShortScaleString::ParseMini_int(std::trunc(value), 2, 1000);
 }
@@ -101,7 +97,7 @@ void BalikTut::OnEnable() {
   firstActivation_ = false;
   if (first) FirstLoad();
   Show(OperationsOBJ, true);
-  Text(_anchorHakki, std::to_string(GM::LootHakki));
+  engine::SetText(_anchorHakki, std::to_string(GM::LootHakki));
   if (!first) {
     FishingBtnCheckerVoid();
     GetMyData();
@@ -119,15 +115,15 @@ void BalikTut::FirstLoad() {
   LevelTexts();
   ChestTexts();
   const Lang& lang = Lang::Get();
-  Text(_fishingOduller, lang.oduller());
-  Text(_fishingStart, lang.baslat());
-  Text(_fishingTitle, lang.baliktut());
-  Text(_levelupshowtext, lang.levelup());
-  Text(_balikkactititle, lang.balikkacti());
-  Text(_balikkactisubtitle, lang.yenivedahaiyiekipman());
-  Text(_fishingtext, lang.operasyon());
-  Text(_loottext, lang.yagma());
-  Text(_anchorHakki, std::to_string(GM::LootHakki));
+  engine::SetText(_fishingOduller, lang.oduller());
+  engine::SetText(_fishingStart, lang.baslat());
+  engine::SetText(_fishingTitle, lang.baliktut());
+  engine::SetText(_levelupshowtext, lang.levelup());
+  engine::SetText(_balikkactititle, lang.balikkacti());
+  engine::SetText(_balikkactisubtitle, lang.yenivedahaiyiekipman());
+  engine::SetText(_fishingtext, lang.operasyon());
+  engine::SetText(_loottext, lang.yagma());
+  engine::SetText(_anchorHakki, std::to_string(GM::LootHakki));
   GetMyData();
   GetEnemyData();
   started = true;
@@ -138,7 +134,7 @@ void BalikTut::FirstLoad() {
 }
 
 void BalikTut::LevelTexts() {
-  Text(_Karakterlevel, std::to_string(KarakterLevel) + " " + Lang::Get().seviye());
+  engine::SetText(_Karakterlevel, std::to_string(KarakterLevel) + " " + Lang::Get().seviye());
   if (_sliderLevelKarakter) {
     _sliderLevelKarakter->set_maxValue(static_cast<float>(MaxExp()));
     _sliderLevelKarakter->set_value(static_cast<float>(KarakterExp));
@@ -234,13 +230,13 @@ void BalikTut::GetMyData() {
   const float combo = t[4] + GetKartData_COMBO();
   const float stun = t[5] + GetKartData_STUN();
   const Lang& lang = Lang::Get();
-  Text(_sahipolduklarim[0], lang.giydigimekipmanve());
-  Text(_sahipolduklarim[1], Caption(lang.guc()) + Mini(attack));
-  Text(_sahipolduklarim[2], Caption(lang.hp()) + Mini(health));
-  Text(_sahipolduklarim[3], Caption(lang.sans()) + "%" + F2(t[2]));
-  Text(_sahipolduklarim[4], Caption(lang.yenileme()) + "%" + F2(regen));
-  Text(_sahipolduklarim[5], Caption(lang.combo()) + "%" + F2(combo));
-  Text(_sahipolduklarim[6], Caption(lang.stun()) + "%" + F2(stun));
+  engine::SetText(_sahipolduklarim[0], lang.giydigimekipmanve());
+  engine::SetText(_sahipolduklarim[1], Caption(lang.guc()) + Mini(attack));
+  engine::SetText(_sahipolduklarim[2], Caption(lang.hp()) + Mini(health));
+  engine::SetText(_sahipolduklarim[3], Caption(lang.sans()) + "%" + F2(t[2]));
+  engine::SetText(_sahipolduklarim[4], Caption(lang.yenileme()) + "%" + F2(regen));
+  engine::SetText(_sahipolduklarim[5], Caption(lang.combo()) + "%" + F2(combo));
+  engine::SetText(_sahipolduklarim[6], Caption(lang.stun()) + "%" + F2(stun));
   FishingBtnCheckerVoid();
   Bulut_Toplamdatalarim = {std::trunc(attack), std::trunc(health), regen, combo, stun};
 }
@@ -259,16 +255,16 @@ void BalikTut::GetEnemyData() {
                             SahipOldugumitemlerToplami[1]);
   const Lang& lang = Lang::Get();
   // The attack and health of the four units together, the chances of one.
-  Text(_enemystats[0], lang.guc() + ": " + Mini(4 * std::trunc(EnemyData[0])));
-  Text(_enemystats[1], lang.hp() + ": " + Mini(4 * std::trunc(EnemyData[1])));
-  Text(_enemystats[2], lang.combo() + ": %" + F2(EnemyData[2]));
-  Text(_enemystats[3], lang.stun() + ": %" + F2(EnemyData[3]));
-  Text(_enemystats[4], lang.yenileme() + ": %" + F2(EnemyData[4]));
+  engine::SetText(_enemystats[0], lang.guc() + ": " + Mini(4 * std::trunc(EnemyData[0])));
+  engine::SetText(_enemystats[1], lang.hp() + ": " + Mini(4 * std::trunc(EnemyData[1])));
+  engine::SetText(_enemystats[2], lang.combo() + ": %" + F2(EnemyData[2]));
+  engine::SetText(_enemystats[3], lang.stun() + ": %" + F2(EnemyData[3]));
+  engine::SetText(_enemystats[4], lang.yenileme() + ": %" + F2(EnemyData[4]));
 }
 
 void BalikTut::FishingFirstPage(bool nedir) {
   if (!LeaderSeated()) return;
-  Text(_enemyCrystalReward, F2(SahipOldugumitemlerToplami[2]) + "%");
+  engine::SetText(_enemyCrystalReward, F2(SahipOldugumitemlerToplami[2]) + "%");
   Show(_showEnemy, nedir);
   Click();
   ClosePvpPage();
@@ -322,7 +318,7 @@ void BalikTut::GetFishingTimingData() {
 }
 
 void BalikTut::UpdateFishingCountdownText() {
-  Text(Fishing_countdownText, of::CountdownText(Fishing_countdownDuration));
+  engine::SetText(Fishing_countdownText, of::CountdownText(Fishing_countdownDuration));
 }
 
 void BalikTut::FishingReklamiizlendi() {
@@ -364,9 +360,9 @@ void BalikTut::btntext() {
   const Lang& lang = Lang::Get();
   std::string icon;
   if (!SaveFile().Exists("NoAds")) icon = GM::ReklamKuponu <= 0 ? "<sprite=2>" : "<sprite=7>";
-  Text(_fishingreklamizle, icon + lang.Gec());
-  Text(_rewardbtnRare, icon + lang.eldeet());
-  Text(_levelreklamtext, icon + lang.dakika10());
+  engine::SetText(_fishingreklamizle, icon + lang.Gec());
+  engine::SetText(_rewardbtnRare, icon + lang.eldeet());
+  engine::SetText(_levelreklamtext, icon + lang.dakika10());
 }
 
 void BalikTut::PlaySmoke(bool playing) {

@@ -15,10 +15,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Click() {
   if (SoundManager* s = SoundManager::instance.get()) s->AmbienceEffectSfx({SoundManager::_click});
 }
@@ -29,18 +25,18 @@ void Click() {
 void BalikTut::ChestTexts() {
   const Lang& lang = Lang::Get();
   const std::string odds = lang.cikmaihtimali();
-  Text(_rewardshow_title, lang.yakaladin());
-  Text(_rewardshow_subtitle, lang.odulunusec());
-  Text(_rewardNormal[0], odds + ": <sprite=0>80%");
-  Text(_rewardNormal[1], odds + ": <sprite=6>20%");
-  Text(_rewardNormal[2], odds + ": <sprite=1>10%");
-  Text(_rewardNormal[3], lang.esyayukseltmekagidi1());
-  Text(_rewardbtnnormal, lang.eldeet());
-  Text(_rewardRare[0], odds + ": <sprite=0>100%");
-  Text(_rewardRare[1], odds + ": <sprite=6>70%");
-  Text(_rewardRare[2], odds + ": <sprite=1>50%");
-  Text(_rewardRare[3], lang.esyayukseltmekagidi1());
-  Text(_rewardRare[4], lang.esyayukseltmekagidi2());
+  engine::SetText(_rewardshow_title, lang.yakaladin());
+  engine::SetText(_rewardshow_subtitle, lang.odulunusec());
+  engine::SetText(_rewardNormal[0], odds + ": <sprite=0>80%");
+  engine::SetText(_rewardNormal[1], odds + ": <sprite=6>20%");
+  engine::SetText(_rewardNormal[2], odds + ": <sprite=1>10%");
+  engine::SetText(_rewardNormal[3], lang.esyayukseltmekagidi1());
+  engine::SetText(_rewardbtnnormal, lang.eldeet());
+  engine::SetText(_rewardRare[0], odds + ": <sprite=0>100%");
+  engine::SetText(_rewardRare[1], odds + ": <sprite=6>70%");
+  engine::SetText(_rewardRare[2], odds + ": <sprite=1>50%");
+  engine::SetText(_rewardRare[3], lang.esyayukseltmekagidi1());
+  engine::SetText(_rewardRare[4], lang.esyayukseltmekagidi2());
 }
 
 void BalikTut::OpenChestChoice() {

@@ -28,10 +28,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Click() {
   if (SoundManager* s = SoundManager::instance.get()) s->AmbienceEffectSfx({SoundManager::_click});
 }
@@ -56,19 +52,19 @@ void BalikTut::LoadShovels() {
                                    ShovelEntries());
   const Lang& lang = Lang::Get();
   ShovelTexts();
-  Text(LevelAlma_title, LevelText(CapaLevel) + " " + lang.capa());
-  Text(LevelAlma_subtitle, lang.levelalsubtitle());
-  Text(LevelAlma_levelnow, LevelText(CapaLevel));
-  Text(LevelAlma_levelnext, LevelText(CapaLevel + 1));
-  Text(_rewardgettext, lang.odulual());
-  Text(_nextreward, lang.sonrakiodul());
-  Text(_dahaiyibiritemsorusutext, lang.dahaiyibiritemsorusu());
-  Text(_dusunecegim, lang.dusunecegim());
-  Text(_kullaniliyor, lang.kullaniliyor());
-  Text(_Kullan, lang.kullan());
-  Text(_Birak, lang.birak());
-  Text(_lookhakkibittisubtitle, lang.yeterlicapahakkikalmadi());
-  Text(_movetostore, lang.kaynakyokbtn());
+  engine::SetText(LevelAlma_title, LevelText(CapaLevel) + " " + lang.capa());
+  engine::SetText(LevelAlma_subtitle, lang.levelalsubtitle());
+  engine::SetText(LevelAlma_levelnow, LevelText(CapaLevel));
+  engine::SetText(LevelAlma_levelnext, LevelText(CapaLevel + 1));
+  engine::SetText(_rewardgettext, lang.odulual());
+  engine::SetText(_nextreward, lang.sonrakiodul());
+  engine::SetText(_dahaiyibiritemsorusutext, lang.dahaiyibiritemsorusu());
+  engine::SetText(_dusunecegim, lang.dusunecegim());
+  engine::SetText(_kullaniliyor, lang.kullaniliyor());
+  engine::SetText(_Kullan, lang.kullan());
+  engine::SetText(_Birak, lang.birak());
+  engine::SetText(_lookhakkibittisubtitle, lang.yeterlicapahakkikalmadi());
+  engine::SetText(_movetostore, lang.kaynakyokbtn());
 }
 
 void BalikTut::ShovelTexts() {
@@ -80,17 +76,18 @@ void BalikTut::ShovelTexts() {
                                lang.kalite_rare() + " ", lang.kalite_epic() + " ",
                                lang.kalite_legendery() + " "};
   for (std::size_t i = 0; i < w.size(); ++i) {
-    Text(SuankiCikmaYuzdesi[i], names[i] + Percent(w[i]));
-    Text(SonrakiCikmaYuzdesi[i], "+" + Percent(v[i]));
+    engine::SetText(SuankiCikmaYuzdesi[i], names[i] + Percent(w[i]));
+    engine::SetText(SonrakiCikmaYuzdesi[i], "+" + Percent(v[i]));
   }
   const bool more = df::CanUpgrade(CapaLevel, ShovelEntries());
-  Text(_levelpricetext,
-       more ? "<sprite=1>" +
-                  std::to_string(yuzdeInfo[static_cast<std::size_t>(CapaLevel - 1)].KristalFiyati)
-            : "MAX");
-  Text(_capaLevelTexts[0], LevelText(CapaLevel));
-  Text(_capaLevelTexts[2], LevelText(CapaLevel));
-  Text(_capaLevelTexts[3], LevelText(CapaLevel + 1));
+  engine::SetText(
+      _levelpricetext,
+      more ? "<sprite=1>" +
+                 std::to_string(yuzdeInfo[static_cast<std::size_t>(CapaLevel - 1)].KristalFiyati)
+           : "MAX");
+  engine::SetText(_capaLevelTexts[0], LevelText(CapaLevel));
+  engine::SetText(_capaLevelTexts[2], LevelText(CapaLevel));
+  engine::SetText(_capaLevelTexts[3], LevelText(CapaLevel + 1));
 }
 
 void BalikTut::LevelUpButton() {
@@ -130,7 +127,7 @@ void BalikTut::LevelUp() {
     SaveFile().Set(kWaitFlagKey, 0);
   });
   ShovelTexts();
-  Text(LevelAlma_title, LevelText(CapaLevel) + " " + Lang::Get().kurek());
+  engine::SetText(LevelAlma_title, LevelText(CapaLevel) + " " + Lang::Get().kurek());
   if (SoundManager* s = SoundManager::instance.get()) s->AmbienceEffectSfx({SoundManager::_clap});
 }
 
@@ -170,7 +167,7 @@ void BalikTut::SubtractTime() {
 }
 
 void BalikTut::UpdateCountdownText() {
-  Text(countdownText, operation_formulas::CountdownText(countdownDuration));
+  engine::SetText(countdownText, operation_formulas::CountdownText(countdownDuration));
 }
 
 void BalikTut::GetRewardTimingData() {
@@ -199,7 +196,7 @@ void BalikTut::RewardRestartCountdown() {
     SaveFile().Set(kFreeStartKey, startTimeReward.ticks);
     SaveFile().Set("LootHakki", GM::LootHakki);
   });
-  Text(_anchorHakki, std::to_string(GM::LootHakki));
+  engine::SetText(_anchorHakki, std::to_string(GM::LootHakki));
   Show(_rewardgetbtn, false);
   if (_reward10kurek) _reward10kurek->Play();
   BuyukParticle::Playit(BuyukParticle::Kazi_Particle);
@@ -209,8 +206,9 @@ void BalikTut::RewardRestartCountdown() {
 
 void BalikTut::RewardUpdateCountdownText() {
   const Lang& lang = Lang::Get();
-  Text(countdownTextReward,
-       df::HoursMinutes(countdownDurationReward, lang.kisaltmasaat(), lang.kisaltmadakika()));
+  engine::SetText(
+      countdownTextReward,
+      df::HoursMinutes(countdownDurationReward, lang.kisaltmasaat(), lang.kisaltmadakika()));
 }
 
 void BalikTut::LevelAnchorPage(bool nedir) {

@@ -17,10 +17,6 @@ using Kind = df::TrackKind;
 
 namespace {
 
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 // The pass level as the track multiplies by: 1 to 3.
 int Pass() {
   return std::clamp(GM::OperasyonPremium, 1, 3);
@@ -115,7 +111,7 @@ void OperasyonOdulilerlemesi::VerOdulu() {
 
 std::string OperasyonOdulilerlemesi::VerSprite(int kim) {
   const Kind kind = KindAt(kim);
-  Text(_kacFightUi, df::TrackAmountText(kind, Pass(), Lang::Get().dakikam()));
+  engine::SetText(_kacFightUi, df::TrackAmountText(kind, Pass(), Lang::Get().dakikam()));
   return _odullericon[static_cast<std::size_t>(kind)];
 }
 
@@ -130,7 +126,7 @@ void OperasyonOdulilerlemesi::TopOdullerAyarla(int kacigoster, int sira) {
       icon->sprite = sprite;
       icon->gameObject()->SetActive(true);
     }
-    Text(_sirakac[s], std::to_string(n));
+    engine::SetText(_sirakac[s], std::to_string(n));
   } else if (icon) {
     icon->gameObject()->SetActive(false);
   }
@@ -157,21 +153,21 @@ void OperasyonOdulilerlemesi::OnEnable() {
 
 void OperasyonOdulilerlemesi::GoldenPrice() {
   const int p = Pass();
-  Text(_goldenpassfiyat, p == 2   ? inPurchase::_operasyonStoGfiyat
-                         : p == 3 ? Lang::Get().satinalindi()
-                                  : inPurchase::_operasyongoldenfiyat);
+  engine::SetText(_goldenpassfiyat, p == 2   ? inPurchase::_operasyonStoGfiyat
+                                    : p == 3 ? Lang::Get().satinalindi()
+                                             : inPurchase::_operasyongoldenfiyat);
 }
 
 void OperasyonOdulilerlemesi::ReloadTexts() {
   const Lang& lang = Lang::Get();
-  Text(_passtitle, lang._passtitle());
-  Text(_silverpasstitle, lang.silverpass());
-  Text(_silverpasssubtitle, lang._silverpasssubtitle());
-  Text(_silverpassfiyat, inPurchase::_operasyonsilverfiyat);
-  Text(_sonsuzakadar2kati, lang._sonsuzakadar2kati());
-  Text(_goldenpasstitle, lang.goldenpass());
-  Text(_goldenpasssubtitle, lang._goldenpasssubtitle());
-  Text(_goldenkadar2kati, lang._goldenkadar2kati());
+  engine::SetText(_passtitle, lang._passtitle());
+  engine::SetText(_silverpasstitle, lang.silverpass());
+  engine::SetText(_silverpasssubtitle, lang._silverpasssubtitle());
+  engine::SetText(_silverpassfiyat, inPurchase::_operasyonsilverfiyat);
+  engine::SetText(_sonsuzakadar2kati, lang._sonsuzakadar2kati());
+  engine::SetText(_goldenpasstitle, lang.goldenpass());
+  engine::SetText(_goldenpasssubtitle, lang._goldenpasssubtitle());
+  engine::SetText(_goldenkadar2kati, lang._goldenkadar2kati());
   GoldenPrice();
   const int p = Pass();
   if (_silverpre) _silverpre->SetActive(p == 1);
@@ -179,16 +175,16 @@ void OperasyonOdulilerlemesi::ReloadTexts() {
     for (int i = 0; i < badges->childCount(); ++i)
       badges->GetChild(i)->SetActive(i == p - 1);
   }
-  Text(_topPremiumsTexts, p == 2   ? lang.silverpass()
-                          : p == 3 ? lang.goldenpass()
-                                   : lang.standardpass());
+  engine::SetText(_topPremiumsTexts, p == 2   ? lang.silverpass()
+                                     : p == 3 ? lang.goldenpass()
+                                              : lang.standardpass());
 }
 
 engine::Routine OperasyonOdulilerlemesi::startlate() {
   for (double wait : {0.2, 0.6, 0.9}) {
     co_await engine::WaitSeconds(wait);
     GoldenPrice();
-    Text(_silverpassfiyat, inPurchase::_operasyonsilverfiyat);
+    engine::SetText(_silverpassfiyat, inPurchase::_operasyonsilverfiyat);
   }
 }
 

@@ -27,10 +27,6 @@ namespace {
 constexpr const char* kAdvertStampKey = "PvpReklamPvpBiletiTime";
 constexpr const char* kAdvertAllowanceKey = "PvpReklamPvpBiletiHakki";
 
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -69,15 +65,15 @@ void OperationPvp::OpenPvpPage() {
   const Lang& lang = Lang::Get();
   const PlayerDataFetcher* records = _playerDataOnline.get();
   if (!SquadSeated()) {
-    Text(_aracta4komutanolmali, lang.commandermustbe4());
+    engine::SetText(_aracta4komutanolmali, lang.commandermustbe4());
     if (_aracta4komutanolmali) {
       engine::Object* notice = _aracta4komutanolmali->gameObject()->parent();
       if (notice && notice->parent()) notice->parent()->SetActive(true);
     }
   } else if (!GM::PvPEnabled || !records || !records->Online()) {
     // Switched off, or no database to play against.
-    Text(_pvpisunderText,
-         inPurchase::internetconnected ? lang.pvpisunder() : lang.checkyourconnect());
+    engine::SetText(_pvpisunderText,
+                    inPurchase::internetconnected ? lang.pvpisunder() : lang.checkyourconnect());
     Show(_pvpisundermatience, true);
   } else if (GM::Playername.empty()) {
     Show(_namePvpPage, true);
@@ -90,7 +86,7 @@ void OperationPvp::OpenPvpPage() {
 }
 
 void OperationPvp::ShowReputation() {
-  Text(_reputationUst, std::to_string(GM::Reputation()));
+  engine::SetText(_reputationUst, std::to_string(GM::Reputation()));
 }
 
 void OperationPvp::OnEnable() {
@@ -101,8 +97,8 @@ void OperationPvp::OnEnable() {
     _myname->text = GM::Playername;
   }
   const int level = _balikTut ? _balikTut->KarakterLevel : 1;
-  Text(_mylevel, Lang::Get().lv() + " " + std::to_string(level));
-  Text(_biletsayisi, std::to_string(GM::OperasyonBileti()));
+  engine::SetText(_mylevel, Lang::Get().lv() + " " + std::to_string(level));
+  engine::SetText(_biletsayisi, std::to_string(GM::OperasyonBileti()));
   if (_myicon && OperasyonCharacters::kartchoosen[0])
     _myicon->sprite = OperasyonCharacters::kartchoosen[0]->_icon;
   if (firstActivation_) {
@@ -113,16 +109,16 @@ void OperationPvp::OnEnable() {
 
 void OperationPvp::FirstActivation() {
   const Lang& lang = Lang::Get();
-  Text(_rewardstext, lang.oduller());
-  Text(_movetostore, lang.kaynakyokbtn());
-  Text(_yeterlihakkalmadi, lang.yeterlibiletyok());
-  Text(_reklamizletext, lang.kisabirreklambilet());
-  Text(_toplam, lang.total());
-  Text(_komutanlar, lang.Commanders());
-  Text(_tabTexts[0], lang.yakindakidusman());
-  Text(_tabTexts[1], lang.liderler());
-  Text(_tabTexts[2], lang.mailsrevange());
-  Text(_fightdusmanlar, "<sprite=0>" + lang.fight());
+  engine::SetText(_rewardstext, lang.oduller());
+  engine::SetText(_movetostore, lang.kaynakyokbtn());
+  engine::SetText(_yeterlihakkalmadi, lang.yeterlibiletyok());
+  engine::SetText(_reklamizletext, lang.kisabirreklambilet());
+  engine::SetText(_toplam, lang.total());
+  engine::SetText(_komutanlar, lang.Commanders());
+  engine::SetText(_tabTexts[0], lang.yakindakidusman());
+  engine::SetText(_tabTexts[1], lang.liderler());
+  engine::SetText(_tabTexts[2], lang.mailsrevange());
+  engine::SetText(_fightdusmanlar, "<sprite=0>" + lang.fight());
 
   const auto text = SaveFile().TryLoad<std::string>(kAdvertStampKey);
   const auto stamp = text ? engine::DateTime::ParseIso8601(*text) : std::nullopt;
@@ -196,8 +192,8 @@ void OperationPvp::SelectaEnemy(const OperationPvpDusmanTekli& row) {
     SecilenKart_REGENs[n] = seat[2];
     SecilenKart_COMBOs[n] = seat[3];
     SecilenKart_STUNs[n] = seat[4];
-    Text(_Secilen_komutan_str[n], Mini(seat[0]));
-    Text(_Secilen_komutan_hp[n], Mini(seat[1]));
+    engine::SetText(_Secilen_komutan_str[n], Mini(seat[0]));
+    engine::SetText(_Secilen_komutan_hp[n], Mini(seat[1]));
     const kart* card = Card(d.komutanlar[n]);
     if (_Secilen_komutanicon[n]) _Secilen_komutanicon[n]->sprite = card ? card->_icon : "";
     if (_Secilen_Karttypeback[n] && card)
@@ -208,17 +204,17 @@ void OperationPvp::SelectaEnemy(const OperationPvpDusmanTekli& row) {
     _Secilen_name->richText = false;
     _Secilen_name->text = d.namer;
   }
-  Text(_Secilen_reputation, std::to_string(d.reputation));
-  Text(_Secilen_level, lang.lv() + " " + std::to_string(d.level));
-  Text(_Secilen_totaldamage, Mini(d.totalDamage));
-  Text(_Secilen_totalhp, Mini(d.totalHp));
-  Text(_Secilen_totalregen, "%" + F2(d.totalRegen));
-  Text(_Secilen_totalcombo, "%" + F2(d.totalCombo));
-  Text(_Secilen_totalstun, "%" + F2(d.totalStun));
+  engine::SetText(_Secilen_reputation, std::to_string(d.reputation));
+  engine::SetText(_Secilen_level, lang.lv() + " " + std::to_string(d.level));
+  engine::SetText(_Secilen_totaldamage, Mini(d.totalDamage));
+  engine::SetText(_Secilen_totalhp, Mini(d.totalHp));
+  engine::SetText(_Secilen_totalregen, "%" + F2(d.totalRegen));
+  engine::SetText(_Secilen_totalcombo, "%" + F2(d.totalCombo));
+  engine::SetText(_Secilen_totalstun, "%" + F2(d.totalStun));
   _Secilen_revange = row.revange;
   Show(_choosingShowPage, true);
   verilecekReputation = row.revange ? 10 : 5;
-  Text(_verilecekreputation, "+" + std::to_string(verilecekReputation));
+  engine::SetText(_verilecekreputation, "+" + std::to_string(verilecekReputation));
 }
 
 void OperationPvp::StartChoosenFightPvp() {
@@ -273,18 +269,19 @@ void OperationPvp::Reklamizlendi() {
   });
   BuyukParticle::Playit(BuyukParticle::OperasyonBilet);
   if (bedavabiletreklamhakki <= 0) Show(_reklamalani, false);
-  Text(_biletsayisi, std::to_string(GM::OperasyonBileti()));
+  engine::SetText(_biletsayisi, std::to_string(GM::OperasyonBileti()));
   Reklamtextguncelle();
 }
 
 void OperationPvp::Reklamtextguncelle() {
   const Lang& lang = Lang::Get();
   if (SaveFile().Exists("NoAds")) {
-    Text(_reklambtntext, lang.free());
+    engine::SetText(_reklambtntext, lang.free());
   } else {
-    Text(_reklambtntext, (GM::ReklamKuponu <= 0 ? "<sprite=2>" : "<sprite=7>") + lang.eldeet());
+    engine::SetText(_reklambtntext,
+                    (GM::ReklamKuponu <= 0 ? "<sprite=2>" : "<sprite=7>") + lang.eldeet());
   }
-  Text(_reklamadetkaldi, std::to_string(bedavabiletreklamhakki) + "/3");
+  engine::SetText(_reklamadetkaldi, std::to_string(bedavabiletreklamhakki) + "/3");
 }
 
 void OperationPvp::CloseKaynakyok() {

@@ -6,23 +6,15 @@
 #include "core/ShortScaleString.h"
 #include "operations/OperationPvp.h"
 
-namespace {
-
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-}  // namespace
-
 void OperationPvpDusmanTekli::OnEnable() {
   const Lang& lang = Lang::Get();
   if (firstActivation_) {
     firstActivation_ = false;
     if (revange) {
-      Text(_btnttext, lang.revange());
-      Text(_lose, lang.won());
+      engine::SetText(_btnttext, lang.revange());
+      engine::SetText(_lose, lang.won());
     } else {
-      Text(_btnttext, lang.fight());
+      engine::SetText(_btnttext, lang.fight());
     }
   }
   if (!revange) {
@@ -57,10 +49,10 @@ void OperationPvpDusmanTekli::DataGir(int mysira, const pvp::Dusmanlar& record) 
   const Lang& lang = Lang::Get();
   OperationPvp* page = _operasyonpvp.get();
   if (_icon && page) _icon->sprite = page->CardIcon(record.komutanlar[0]);
-  Text(_reputation, std::to_string(record.reputation));
-  Text(_level, lang.lv() + " " + std::to_string(record.level));
-  Text(_attack, ShortScaleString::ParseMini_int(data.totalDamage, 2, 1000));
-  Text(_hp, ShortScaleString::ParseMini_int(data.totalHp, 2, 1000));
+  engine::SetText(_reputation, std::to_string(record.reputation));
+  engine::SetText(_level, lang.lv() + " " + std::to_string(record.level));
+  engine::SetText(_attack, ShortScaleString::ParseMini_int(data.totalDamage, 2, 1000));
+  engine::SetText(_hp, ShortScaleString::ParseMini_int(data.totalHp, 2, 1000));
   if (_name) {
     // Another player's name is plain text: no tag in it is read.
     _name->richText = false;

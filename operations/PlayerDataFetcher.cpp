@@ -33,10 +33,6 @@ constexpr std::array<const char*, 6> kWindowOrders = {"myname", "reputation", "t
 constexpr std::array<const char*, 5> kOpenOrders = {"myname", "totalstun", "myname", "totalcombo",
                                                     "totalregen"};
 
-void Text(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 long WholeSecondsSince(engine::DateTime then) {
   return static_cast<long>(std::floor((engine::UtcNow() - then).TotalSeconds()));
 }
@@ -94,7 +90,7 @@ void PlayerDataFetcher::Start() {
     GetLeaderboardLocalden();
   }
   resetbtnttimer = 60;
-  Text(_20kristal, kRefreshLabel);
+  engine::SetText(_20kristal, kRefreshLabel);
   YakindakiDusmanlar_lastUpdateTimestamp = SavedStamp(kOpponentsStampKey);
   Leaderboard_lastUpdateTimestamp = SavedStamp(kLeadersStampKey);
   timer = 0;
@@ -121,25 +117,25 @@ void PlayerDataFetcher::Update() {
     const Lang& lang = Lang::Get();
     const long attackers = updateIntervalSeconds - WholeSecondsSince(lastUpdateTimestamp);
     if (attackers >= 0)
-      Text(countdownText, lang.reloadin() + ": <sprite=4>" + Countdown(attackers));
+      engine::SetText(countdownText, lang.reloadin() + ": <sprite=4>" + Countdown(attackers));
     resetbtnttimer += 1;
     if (_resetbtndusmanlar && !_resetbtndusmanlar->interactable)
-      Text(_20kristal, "<sprite=4>" + std::to_string(std::max(10 - resetbtnttimer, 0)));
+      engine::SetText(_20kristal, "<sprite=4>" + std::to_string(std::max(10 - resetbtnttimer, 0)));
     CheckTimerForYakinDusmanlar();
     CheckTimerForLeaderboard();
   }
   if (resetbtnttimer > 10 && _resetbtndusmanlar && !_resetbtndusmanlar->interactable) {
     _resetbtndusmanlar->interactable = true;
     resetbtnttimer = 0;
-    Text(_20kristal, kRefreshLabel);
+    engine::SetText(_20kristal, kRefreshLabel);
   }
 }
 
 void PlayerDataFetcher::CheckTimerForYakinDusmanlar() {
   const long left = YakindakiDusmanlar_updateIntervalSeconds -
                     WholeSecondsSince(YakindakiDusmanlar_lastUpdateTimestamp);
-  Text(YakindakiDusmanlar_countdownText,
-       Lang::Get().resetin() + ": <sprite=4>" + Countdown(std::max(left, 0L)));
+  engine::SetText(YakindakiDusmanlar_countdownText,
+                  Lang::Get().resetin() + ": <sprite=4>" + Countdown(std::max(left, 0L)));
   if (left <= 0) {
     Get5RandomCharacters();
     YakindakiDusmanlar_lastUpdateTimestamp = engine::UtcNow();
@@ -149,8 +145,8 @@ void PlayerDataFetcher::CheckTimerForYakinDusmanlar() {
 void PlayerDataFetcher::CheckTimerForLeaderboard() {
   const long left =
       Leaderboard_updateIntervalSeconds - WholeSecondsSince(Leaderboard_lastUpdateTimestamp);
-  Text(Leaderboard_countdownText,
-       Lang::Get().resetin() + ": <sprite=4>" + Countdown(std::max(left, 0L)));
+  engine::SetText(Leaderboard_countdownText,
+                  Lang::Get().resetin() + ": <sprite=4>" + Countdown(std::max(left, 0L)));
   if (left <= 0) {
     GetQueryLeaderboard();
     Leaderboard_lastUpdateTimestamp = engine::UtcNow();

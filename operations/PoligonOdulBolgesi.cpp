@@ -33,10 +33,6 @@ void Show(const engine::Handle<Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void PlayState(Object* o, std::string_view state) {
   if (auto* anim = o ? o->GetComponent<engine::Animator>() : nullptr) anim->Play(state);
 }
@@ -85,8 +81,8 @@ void PoligonOdulBolgesi::OnEnable() {
   Show(_youlose, false);
 
   const Lang& lang = Lang::Get();
-  SetText(_x2eldeet, advert_offers::AdvertButtonText("x2 " + lang.eldeet()));
-  SetText(_canlandir, advert_offers::AdvertButtonText(lang._revive()));
+  engine::SetText(_x2eldeet, advert_offers::AdvertButtonText("x2 " + lang.eldeet()));
+  engine::SetText(_canlandir, advert_offers::AdvertButtonText(lang._revive()));
   if (yazdirildi) Shuffle();
   ready = true;
   if (engine::RectTransform* strip = uiPoligonMove.get()) strip->anchoredPosition.x = 0;
@@ -95,16 +91,16 @@ void PoligonOdulBolgesi::OnEnable() {
   WriteTargets();
   yazdirildi = true;
   Shuffle();
-  SetText(_titlepoligon, lang._titlepoligon());
-  SetText(_cantadakioduller, lang._cantadakioduller());
-  SetText(_mevcutodullerial, lang._mevcutodullerial());
-  SetText(_tebriklertext, lang._tebriklertext());
-  SetText(_dilersen2kati, lang._dilersen2kati());
-  SetText(_al, "x1 " + lang.eldeet());
-  SetText(_losetitle, lang._losetitle());
-  SetText(_dilersenkaldigin, lang._dilersenkaldigin());
-  SetText(_kapat, lang._kapat());
-  SetText(_kapatirsan, lang._kapatirsan());
+  engine::SetText(_titlepoligon, lang._titlepoligon());
+  engine::SetText(_cantadakioduller, lang._cantadakioduller());
+  engine::SetText(_mevcutodullerial, lang._mevcutodullerial());
+  engine::SetText(_tebriklertext, lang._tebriklertext());
+  engine::SetText(_dilersen2kati, lang._dilersen2kati());
+  engine::SetText(_al, "x1 " + lang.eldeet());
+  engine::SetText(_losetitle, lang._losetitle());
+  engine::SetText(_dilersenkaldigin, lang._dilersenkaldigin());
+  engine::SetText(_kapat, lang._kapat());
+  engine::SetText(_kapatirsan, lang._kapatirsan());
 }
 
 // The targets' amounts and icons are written once, with the income of that moment; the rows

@@ -26,10 +26,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void SetText(const engine::Handle<engine::Label>& l, std::string text) {
-  if (l) l->text = std::move(text);
-}
-
 }  // namespace
 
 void GorevlerUi::Crystaltoplandi(int i) {
@@ -62,9 +58,9 @@ void GorevlerUi::Start() {
   SiradakiMilestone =
       save_reads::IntInRange("GorevManagerSiradakiMilestoneUpg", 4, 4, save_reads::kMostCount);
   const Lang& lang = Lang::Get();
-  SetText(_tumgorevlertamamlanditext, lang.tumgorevlertamamlandi());
-  SetText(_gorevtitle, lang.gorevtitle());
-  SetText(_gorevsubtitle, lang.gorevsubtitle());
+  engine::SetText(_tumgorevlertamamlanditext, lang.tumgorevlertamamlandi());
+  engine::SetText(_gorevtitle, lang.gorevtitle());
+  engine::SetText(_gorevsubtitle, lang.gorevsubtitle());
   if (auto saved = SaveFile().TryLoad<engine::IntList>("TaskManagerListint")) {
     // A saved index that names no mission of the table is dropped.
     listint.clear();
@@ -119,7 +115,7 @@ void GorevlerUi::DataUpdate() {
     _totalslider->set_maxValue(4);
     _totalslider->set_value(static_cast<float>(value));
   }
-  SetText(_kacakac, std::to_string(value) + "/4");
+  engine::SetText(_kacakac, std::to_string(value) + "/4");
   Show(_btnReward, value >= 4);
 }
 

@@ -25,10 +25,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 std::string AdvertFactorText() {
   return "x" +
          advert_offers::OneDecimal(bf::AdvertEarningsFactor(GM::Permanent_ReklamKazanciArtisi));
@@ -144,7 +140,7 @@ void PowerUpTimers::Start() {
     wait = engine::DateTime::ParseIso8601(*text);
   Poligon_lastUpdateTimestamp = wait.value_or(now - engine::TimeSpan::FromHours(kNoWaitHours));
   if (bf::RangeMinutesLeft(RangeElapsed()) > 0) {
-    Write(_poligonTimer, "00:00");
+    engine::SetText(_poligonTimer, "00:00");
   } else {
     poligonHazir = true;
     ShowRangeReady();
@@ -189,7 +185,7 @@ void PowerUpTimers::Start() {
   }
   // The advert speed booster is not restored: the start-up load read its factor from
   // "SpeedBooster", which only its end writes.
-  Write(kacxkazanc, "x3");
+  engine::SetText(kacxkazanc, "x3");
 }
 
 // --- The one-second tick ---
@@ -203,8 +199,8 @@ void PowerUpTimers::Update() {
 
 void PowerUpTimers::Tick() {
   if (GM::Permanent_ReklamKazanciArtisi != yereldata1) {
-    Write(kacxkazanc, "x3");
-    Write(kazancTop, AdvertFactorText());
+    engine::SetText(kacxkazanc, "x3");
+    engine::SetText(kazancTop, AdvertFactorText());
     yereldata1 = GM::Permanent_ReklamKazanciArtisi;
   }
   yereldata2 = GM::Permanent_ReklamSaniyesiUzatma;
@@ -245,7 +241,7 @@ void PowerUpTimers::TickBooster(Booster b) {
       text = "0" + bf::MinutesSecondsLeft(*b.minutes, elapsed);
       break;
   }
-  Write(*b.label, text);
+  engine::SetText(*b.label, text);
   if (engine::Object* row = Row(b); row && !row->activeSelf()) ShowRow(b, true);
   if (elapsed.TotalSeconds() > *b.seconds) End(b);
 }
@@ -268,7 +264,7 @@ engine::TimeSpan PowerUpTimers::RangeElapsed() {
 }
 
 void PowerUpTimers::ShowRangeReady() {
-  Write(_poligonTimer, Lang::Get().ready());
+  engine::SetText(_poligonTimer, Lang::Get().ready());
   Show(_infoverPoligon, true);
 }
 
@@ -282,7 +278,7 @@ void PowerUpTimers::RangeStep() {
     ShowRangeReady();
     return;
   }
-  Write(_poligonTimer, bf::RangeCountdown(elapsed));
+  engine::SetText(_poligonTimer, bf::RangeCountdown(elapsed));
   Show(_infoverPoligon, false);
 }
 

@@ -48,10 +48,6 @@ TimeSpan Played() {
   return TimeSpan::FromSeconds(std::max(0.0f, SaatlikHediye::totalSecondsSpentInGame));
 }
 
-void SetLabel(const engine::Handle<engine::Label>& l, std::string text) {
-  if (l) l->text = std::move(text);
-}
-
 void SetInteractable(const engine::Handle<engine::Button>& b, bool on) {
   if (b) b->interactable = on;
 }
@@ -68,7 +64,7 @@ void SaatlikHediye::Start() {
                                      lang.saatlikyazi4(), lang.saatlikyazi5(), lang.saatlikyazi6(),
                                      lang.saatlikyazi7()};
   for (int i = 0; i < kGifts; ++i)
-    SetLabel(titles[static_cast<std::size_t>(i)], texts[i]);
+    engine::SetText(titles[static_cast<std::size_t>(i)], texts[i]);
   rewardTimers = {};
   collectedOrNot = SaveFile().Load("SaatlikHediyeCollectedOrNot", engine::BoolArray(kGifts, false));
   collectedOrNot.resize(kGifts, false);
@@ -80,7 +76,7 @@ void SaatlikHediye::Start() {
 
 void SaatlikHediye::OnEnable() {
   for (int i = 0; i < kGifts; ++i)
-    SetLabel(rewardNedir[static_cast<std::size_t>(i)], GiftOf(i).label);
+    engine::SetText(rewardNedir[static_cast<std::size_t>(i)], GiftOf(i).label);
 }
 
 void SaatlikHediye::Update() {
@@ -88,15 +84,16 @@ void SaatlikHediye::Update() {
   for (std::size_t i = 0; i < kGifts; ++i) {
     if (rewardTimers[i] > TimeSpan{}) {
       rewardTimers[i] = Minus(rewardIntervals[i], Played());
-      SetLabel(btnUstuSaat[i], mission_formulas::MinutesSeconds(
-                                   rewardTimers[i], lang.kisaltmadakika(), lang.kisaltmasaniye()));
+      engine::SetText(btnUstuSaat[i],
+                      mission_formulas::MinutesSeconds(rewardTimers[i], lang.kisaltmadakika(),
+                                                       lang.kisaltmasaniye()));
       SetInteractable(rewardButtons[i], false);
     } else if (collectedOrNot[i]) {
       SetInteractable(rewardButtons[i], false);
-      SetLabel(btnUstuSaat[i], lang.bitti());
+      engine::SetText(btnUstuSaat[i], lang.bitti());
     } else {
       SetInteractable(rewardButtons[i], true);
-      SetLabel(btnUstuSaat[i], lang.al());
+      engine::SetText(btnUstuSaat[i], lang.al());
     }
   }
   const TimeSpan elapsed = mission_formulas::Elapsed(lastLoginTime, engine::UtcNow());
@@ -105,9 +102,9 @@ void SaatlikHediye::Update() {
     ResetRewards();
     return;
   }
-  SetLabel(resetTimerText,
-           mission_formulas::WindowLeft(left, lang.promosyonresetle(), lang.saatsaat(),
-                                        lang.dakikaminute(), lang.kisaltmasaniye()));
+  engine::SetText(resetTimerText,
+                  mission_formulas::WindowLeft(left, lang.promosyonresetle(), lang.saatsaat(),
+                                               lang.dakikaminute(), lang.kisaltmasaniye()));
 }
 
 void SaatlikHediye::ClaimReward(int index) {
@@ -119,7 +116,7 @@ void SaatlikHediye::ClaimReward(int index) {
   // A gift is granted once in its window, however often its button is pressed.
   if (collectedOrNot[i]) return;
   SetInteractable(rewardButtons[i], false);
-  SetLabel(btnUstuSaat[i], Lang::Get().bitti());
+  engine::SetText(btnUstuSaat[i], Lang::Get().bitti());
   collectedOrNot[i] = true;
   const Gift& gift = GiftOf(index);
   SaveFile().Batch([&] {
@@ -134,7 +131,7 @@ void SaatlikHediye::ClaimReward(int index) {
 void SaatlikHediye::ResetRewards() {
   for (std::size_t i = 0; i < kGifts; ++i) {
     SetInteractable(rewardButtons[i], false);
-    SetLabel(btnUstuSaat[i], Lang::Get().loading());
+    engine::SetText(btnUstuSaat[i], Lang::Get().loading());
   }
   lastLoginTime = engine::UtcNow();
   totalSecondsSpentInGame = 0;

@@ -15,10 +15,6 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void Write(const engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 // A switch's on mark, its first child, shows while the feature is on.
 void ShowMark(const engine::Handle<engine::Object>& button, bool on) {
   if (button && button->childCount() > 0) button->GetChild(0)->SetActive(on);
@@ -32,21 +28,21 @@ void Click() {
 
 void MenuGeneralSettings::Start() {
   const Lang& lang = Lang::Get();
-  Write(_title, lang.Menutitle());
-  Write(_Ayarlartitle, lang.ayarlarbulut());
-  Write(_cloudyukle, lang.bulutakaydet());
-  Write(_veriKurtarmaAc, lang.verititle());
-  Write(_veriTitle, lang.verititle());
-  Write(_veriSubtitle, lang.verisubtitle());
-  Write(_veriSubtitle2, lang.verisubtitle2());
-  Write(_veriIndir, lang.veriyiindir());
-  Write(_veriGuncelTitle, lang.verigunceltitle());
-  Write(_veriGuncelSubtitle, lang.veriguncelsubtitle());
-  Write(_Dillertitle, lang.diller());
-  Write(_yardimtitle, lang.yardimiletisim());
-  Write(_destek, lang.destek());
-  Write(_privacy, lang.privacy());
-  Write(_rateus, lang.rateus());
+  engine::SetText(_title, lang.Menutitle());
+  engine::SetText(_Ayarlartitle, lang.ayarlarbulut());
+  engine::SetText(_cloudyukle, lang.bulutakaydet());
+  engine::SetText(_veriKurtarmaAc, lang.verititle());
+  engine::SetText(_veriTitle, lang.verititle());
+  engine::SetText(_veriSubtitle, lang.verisubtitle());
+  engine::SetText(_veriSubtitle2, lang.verisubtitle2());
+  engine::SetText(_veriIndir, lang.veriyiindir());
+  engine::SetText(_veriGuncelTitle, lang.verigunceltitle());
+  engine::SetText(_veriGuncelSubtitle, lang.veriguncelsubtitle());
+  engine::SetText(_Dillertitle, lang.diller());
+  engine::SetText(_yardimtitle, lang.yardimiletisim());
+  engine::SetText(_destek, lang.destek());
+  engine::SetText(_privacy, lang.privacy());
+  engine::SetText(_rateus, lang.rateus());
   ShowMark(_titresimObj, !TitresimOnOf);
   ShowMark(_seslerObj, !EfektOnOf);
   ShowMark(_muzikObj, !MuzikOnOf);

@@ -19,4 +19,8 @@ std::string_view Label::InlineSprite(int index) const {
   return inlineSprites[static_cast<std::size_t>(index)];
 }
 
+void SetText(const Handle<Label>& label, std::string text) {
+  if (Label* l = label.get()) l->text = std::move(text);
+}
+
 }  // namespace engine

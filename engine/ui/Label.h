@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -37,5 +38,9 @@ class Label : public Graphic {
   // The icon a <sprite=N> of this label shows; empty when N names none.
   std::string_view InlineSprite(int index) const;
 };
+
+// Writes `text` into the label behind `label`; a page whose label is missing or gone stays as
+// it is.
+void SetText(const Handle<Label>& label, std::string text);
 
 }  // namespace engine

@@ -12,14 +12,10 @@
 namespace {
 
 // A player past the tutorial holding two event chests, against a local schedule host whose chest
-// event runs (the ladder and police events are over, so their rewards send the player nowhere
-// else): it opens both from the head-up display's chest button.
+// event runs beside the ladder and police events: it opens both from the head-up display's chest
+// button.
 TEST(AutoplayEventChestTest, ThePlayerOpensTheEventChestsItHoldsWhileTheEventIsLive) {
   ScheduleHost host;
-  ScheduleLines lines;
-  lines[5] = "01.01.2020 00:00:00";
-  lines[9] = "01.01.2020 00:00:00";
-  host.Serve(lines);
   TestGame game(host.Setup());
   game.LaunchToShopWith([](engine::SaveStore& s) {
     s.Set("EklentiKuruldu0", true);

@@ -94,4 +94,13 @@ TEST_F(AutoplayOperationsTest, AfterALostBattleTheSameSquadWaitsMinutesBeforeItT
   EXPECT_FALSE(PageReferences::OperasyonBolgesindeyim) << "the player left the area";
 }
 
+// Play that ends some seven seconds after the squad could first be seated: too short for a pick
+// and the way out, so no pick is started that the end would cut off, and the player is out of the
+// area when play ends.
+TEST_F(AutoplayOperationsTest, NearTheEndOfPlayNoPickIsStartedThatCannotFinish) {
+  Play(20, 100, 19);
+  EXPECT_EQ(missed, 0);
+  EXPECT_FALSE(PageReferences::OperasyonBolgesindeyim) << "the player left the area";
+}
+
 }  // namespace
