@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AutoplayChoice.h"
 #include "core/CameraHandler.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
@@ -130,18 +131,18 @@ void Autoplay::Turn() {
   if (TakeAdvert()) return;
   if (OrdersTurn() || OfficeTurn()) return;
   if (ShopTurn()) return;
+  PurchaseTurn();
+}
+
+void Autoplay::PurchaseTurn() {
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
-  if (std::any_of(offers.begin(), offers.end(), [](const Offer& o) { return o.first; }))
-    std::erase_if(offers, [](const Offer& o) { return !o.first; });
-  std::erase_if(offers, [](const Offer& o) { return o.price > GameManager::Para; });
-  if (offers.empty()) {
+  const std::optional<Offer> next = autoplay::NextPurchase(offers, GameManager::Para);
+  if (!next) {
     CloseOpenPage();
     return;
   }
-  const Offer chosen =
-      *std::min_element(offers.begin(), offers.end(),
-                        [](const Offer& a, const Offer& b) { return a.price < b.price; });
+  const Offer& chosen = *next;
   if (!OnPage(chosen.door)) {
     CloseOpenPage();
     if (!Open(chosen.door)) return;
@@ -170,9 +171,14 @@ bool Autoplay::Open(const PageDoor& door) {
 void Autoplay::CloseOpenPage() {
   if (!open_.opener) return;
   const std::string close = open_.closeButton;
-  open_ = {};
   // A page may have closed itself (the station page does after a build).
-  if (!Ui::FindItem(close)) return;
+  if (!Ui::FindItem(close)) {
+    open_ = {};
+    return;
+  }
+  // A pop-up over the page is answered first; the page stays the player's to close after it.
+  if (!autoplay::Reachable(world_, close.c_str())) return;
+  open_ = {};
   if (!driver_.TapItem(close).delivered) {
     ++missed_;
     return;
@@ -197,6 +203,8 @@ void Autoplay::Buy(const Offer& chosen) {
   if (offer->price > GameManager::Para) return;
   // A tap takes two frames: one cut off by the end of play reaches nothing.
   if (framesLeft_ < 2) return;
+  // A pop-up over the page is answered first.
+  if (!autoplay::Reachable(world_, offer->button.c_str())) return;
   const double before = GameManager::Para;
   if (!driver_.TapItem(offer->button).delivered) {
     ++missed_;
@@ -210,6 +218,8 @@ bool Autoplay::TakeAdvert() {
   // An advert is taken only with the time to watch it to its end.
   const double needs = kAfterClose + kPageShowsWithin + kPageOpening + kAdvertPlays + kAfterClose;
   if (!advert || framesLeft_ < std::llround(needs / frameSeconds_)) return false;
+  // An icon under a pop-up waits until the pop-up is answered.
+  if (!advert->opener && !autoplay::Reachable(world_, advert->icon.c_str())) return false;
   CloseOpenPage();
   const engine::Object* opener = advert->opener.get();
   if (opener && !BringIntoView(*opener)) return false;

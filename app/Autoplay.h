@@ -23,8 +23,10 @@ bool Reachable(engine::World& world, const char* id);
 
 // A simple greedy player for tests and benchmarks. It plays only through what a player touches:
 // it drags the camera to bring an object of the world on screen, taps the object to open its
-// page, and taps the page's buttons and its close button. Once a second it buys the cheapest
-// offer it can afford (a free evolve first). An offer whose page shows its price as "MAX", or
+// page, and taps the page's buttons and its close button. Once a second it buys what grows its
+// customers' way through the shop (builds, evolves, staff, desks, parking, the bus, speed), the
+// cheapest first, saving for it and meanwhile buying only levels that cost little beside it
+// (autoplay::NextPurchase). An offer whose page shows its price as "MAX", or
 // does not show its button, is not offered; the player remembers that while the offer stays the
 // same. Before anything else it answers what the game asks: it accepts the privacy notice, rates
 // on the rating page (closing it once it can when rating opened nothing) and presses the review
@@ -99,6 +101,8 @@ class Autoplay {
   // Looks through the settings menu; false while its button cannot be reached.
   bool VisitSettings();
   bool TapAndWait(const std::string& id, double seconds);
+  // Buys what autoplay::NextPurchase chooses of the offers out.
+  void PurchaseTurn();
   bool OnPage(const autoplay::PageDoor& door) const;
   bool Open(const autoplay::PageDoor& door);
   void CloseOpenPage();
@@ -137,6 +141,9 @@ class Autoplay {
   // The VIP offer that follows the offline collect: bought when the player buys in the market,
   // closed otherwise; false when it is not showing.
   bool AnswerVipOffer();
+  // The starter offer's page, opened from its button or by itself: bought when the player buys in
+  // the market, closed otherwise.
+  bool AnswerStarterOffer();
   // The mini-quests, missions and daily and online gifts (AutoplayRetention.cpp); false when there
   // was nothing to do.
   bool RetentionTurn();
@@ -242,6 +249,10 @@ class Autoplay {
   // The squad of the last lost battle, and when it was lost (in frames left to play).
   std::string lostSquad_;
   long long lostAtFrame_ = 0;
+  // The squad of the last visit to the base that seated or fought nothing, and when it ended (in
+  // frames left to play).
+  std::string idleSquad_;
+  long long idleAtFrame_ = 0;
   // When the last dig turn ended (in frames left to play; 0 before the first).
   long long dugAtFrame_ = 0;
   // When the last PvP turn ended (in frames left to play); none yet: -1.

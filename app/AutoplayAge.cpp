@@ -27,6 +27,8 @@ bool Autoplay::AgeTurn() {
   }
   if (!TapAndWait(kMoveButton, 0)) return false;
   open_ = {};
+  // The new shop's offers are new ones, whatever their names in the last shop showed.
+  notOffered_.clear();
   // Through the transition scene, and back in the main scene once the new shop has booted (its
   // loading cover gone).
   if (!WaitFor([] { return engine::Scenes().activeScene() == "Gecis"; }, kMoveTakes)) return true;

@@ -48,8 +48,8 @@ void StationOffers(engine::World&, std::vector<Offer>& out) {
       out.push_back(
           {name + " evolve " + level, 0, door, page + "/Upgrade/Income/EvolveButton", false});
     else
-      out.push_back(
-          {name + " level " + level, s->Fiyat(), door, page + "/Upgrade/Income/LevelButton"});
+      out.push_back({name + " level " + level, s->Fiyat(), door,
+                     page + "/Upgrade/Income/LevelButton", true, false, true});
     out.push_back({name + " speed " + std::to_string(s->CooldownUpgradeSayisi), s->FiyatCooldown(),
                    door, page + "/Upgrade/Speed/SpeedButton"});
   }

@@ -30,6 +30,9 @@ struct Offer {
   // Nothing earns before this is bought (the first station): while such an offer stands, the
   // player buys nothing else.
   bool first = false;
+  // The purchase only raises what a sale pays (a station's level) and brings no more customers
+  // through.
+  bool paysMore = false;
 };
 
 // What the shop's pages offer now: the station page of every station of the zone, the parking

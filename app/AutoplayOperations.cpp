@@ -44,6 +44,7 @@ constexpr double kRetryAfterLoss = 300;
 // play cuts off no tap.
 constexpr double kEnterLasts = kShowsWithin + kAfterTap + kBaseOpens;
 constexpr double kPickLasts = 2 * (kShowsWithin + kAfterTap) + kBetweenPicks + kAfterTap + 3;
+constexpr double kRetryAfterIdleVisit = 300;
 
 std::string Seat(int s) {
   return kBase + "/Seats/Seat" + std::to_string(s);
@@ -119,19 +120,30 @@ std::string RowOf(const kart* card) {
 bool Autoplay::OperationTurn() {
   const std::vector<kart*> squad = BestSquad();
   if (squad.empty() || !OperationBaseReachable()) return false;
-  const bool seating = !SquadSeated(squad) && TimeToPick(kEnterLasts);
   const std::string state = SquadState(squad);
+  // A visit that did not seat the squad or fight the battle it came for (the base may not offer
+  // one yet in a new age) is made again with the same squad only some minutes later.
+  if (state == idleSquad_ &&
+      idleAtFrame_ - framesLeft_ < std::llround(kRetryAfterIdleVisit / frameSeconds_))
+    return false;
+  const bool seating = !SquadSeated(squad) && TimeToPick(kEnterLasts);
   const bool retrying = state == lostSquad_ &&
                         lostAtFrame_ - framesLeft_ < std::llround(kRetryAfterLoss / frameSeconds_);
   const bool battle = BalikTut::DigSlotsFilled() && !CoolingDown() && !retrying &&
                       framesLeft_ > std::llround(kBattleReserve / frameSeconds_);
   if (!seating && !battle) return false;
+  const int battlesBefore = FishingScene::battlesWon + FishingScene::battlesLost;
   VisitOperationBase([&] {
     CloseOperationPopUps();
     if (seating) SeatSquad(squad);
     if (battle) FightBattle(state);
     OpenPostBattleChest();
   });
+  const bool fought = FishingScene::battlesWon + FishingScene::battlesLost != battlesBefore;
+  if (!SquadSeated(squad) || (battle && !fought)) {
+    idleSquad_ = state;
+    idleAtFrame_ = framesLeft_;
+  }
   return true;
 }
 

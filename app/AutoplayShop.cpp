@@ -1,6 +1,7 @@
 // The headless player's share of the shop: it takes the extra cash the pop-up offers for an
 // advert, promotes the first product whenever it may (ending the wait after a promotion with the
-// advert), buys the starter offer when it buys in the market, and spends crystals it holds beyond
+// advert), buys the starter offer when it buys in the market (and closes it otherwise when it opens
+// by itself), and spends crystals it holds beyond
 // a reserve on the shop's commander chests. The VIP offer after the offline collect is bought in
 // the same way, or closed.
 
@@ -43,10 +44,19 @@ bool Autoplay::AnswerVipOffer() {
   return true;
 }
 
+bool Autoplay::AnswerStarterOffer() {
+  if (marketPurchases_ && TapAndWait(kStarterBuy, 0))
+    WaitFor([] { return !autoplay::OnScreen(kStarterBuy) && !engine::Find("SandboxMarket"); },
+            kMarketAnswers);
+  if (autoplay::OnScreen(kStarterClose)) CloseWith(kStarterClose);
+  Wait(kAfterClose);
+  return true;
+}
+
 bool Autoplay::ShopTurn() {
   if (autoplay::OnScreen(kVipClose)) return AnswerVipOffer();
   if (autoplay::Reachable(world_, kExtraCashWatch)) {
-    open_ = {};
+    // The pop-up may come up over a page the player has open: that page stays its to close.
     if (TapAndWait(kExtraCashWatch, 0)) {
       WaitFor([] { return !autoplay::OnScreen(kExtraCashWatch) && !engine::Find("StandInAdvert"); },
               kAdvertPlays);
@@ -70,15 +80,11 @@ bool Autoplay::ShopTurn() {
     Wait(kAfterClose);
     return true;
   }
+  if (autoplay::OnScreen(kStarterClose)) return AnswerStarterOffer();
   if (marketPurchases_ && !starterTried_ && autoplay::Reachable(world_, kStarterButton)) {
     starterTried_ = true;  // once a run, as the offer itself opens
     if (!OpenFromHud(kStarterButton, kStarterBuy)) return false;
-    if (TapAndWait(kStarterBuy, 0))
-      WaitFor([] { return !autoplay::OnScreen(kStarterBuy) && !engine::Find("SandboxMarket"); },
-              kMarketAnswers);
-    if (autoplay::OnScreen(kStarterClose)) CloseWith(kStarterClose);
-    Wait(kAfterClose);
-    return true;
+    return AnswerStarterOffer();
   }
   const ShopUi* shop = world_.FindObjectOfType<ShopUi>(true);
   // A chest only from crystals beyond twice its price, so that the other uses keep theirs.

@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "core/GameManager.h"
+#include "core/MusteriHizmetleri.h"
 #include "progression/AgeGecis.h"
 #include "tests/support/TestGame.h"
 
@@ -28,6 +29,11 @@ TEST(AutoplayAgeTest, ThePlayerMovesOnWhenTheTargetIsMet) {
   EXPECT_EQ(AgeGecis::moves, 1);
   EXPECT_EQ(GM::BulunduguBolum, 2);
   EXPECT_EQ(game.save().Load<int>("BulundugumBolum"), 2);
+  EXPECT_EQ(player.missedTaps(), 0);
+
+  // The new shop starts from its first station again.
+  player.Play(40);
+  EXPECT_FALSE(MusteriHizmetleri::Urunler.empty()) << "the first station of the new age is built";
   EXPECT_EQ(player.missedTaps(), 0);
 }
 

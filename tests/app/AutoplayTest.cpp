@@ -292,6 +292,33 @@ TEST(AutoplayPromptsTest, AFreshPlayerAcceptsThePrivacyNoticeAndLooksThroughTheS
   EXPECT_FALSE(GM::PageAcildi);
 }
 
+// Once the tutorial is over the starter offer opens by itself over the shop; a player who does
+// not buy in the market closes it and goes on growing the shop.
+TEST_F(AutoplayTest, TheStarterOfferThatOpensByItselfIsClosedAndTheShopGrowsOn) {
+  game.LaunchToShopWith([](engine::SaveStore& s) {
+    s.Set("EklentiKuruldu0", true);
+    s.Set("Para", std::string("1000000"));
+  });
+  GM::GuideDone = true;
+  // As the shop's half-minute tick opens it once the tutorial is over.
+  OneTimeOffer* offer = game.runtime().world().FindObjectOfType<OneTimeOffer>(true);
+  ASSERT_NE(offer, nullptr);
+  offer->OpenOffer();
+  game.Advance(1);
+  ASSERT_TRUE(autoplay::OnScreen("StarterOffer/Panel/CloseButton"));
+  lowestMoney = GM::Para;
+  Autoplay player = Player(1.0 / 20);
+  player.Play(15);
+  EXPECT_FALSE(autoplay::OnScreen("StarterOffer/Panel/CloseButton"));
+  const std::size_t bought = player.purchases().size();
+  player.Play(15);
+  EXPECT_FALSE(autoplay::OnScreen("StarterOffer/Panel/CloseButton"));
+  EXPECT_FALSE(game.save().Exists("StarterPack"));
+  EXPECT_GT(player.purchases().size(), bought) << "the player bought on after the offer";
+  EXPECT_EQ(player.missedTaps(), 0);
+  EXPECT_GE(lowestMoney, 0);
+}
+
 // The rating page: the player rates; where that opens nothing, it closes the page once it can.
 TEST(AutoplayPromptsTest, TheRatingPageIsAnsweredAndClosedWhenRatingOpensNothing) {
   TestGame::Setup setup;
