@@ -112,7 +112,8 @@ bool Autoplay::WaitFor(const std::function<bool()>& done, double timeoutSeconds)
 
 void Autoplay::Turn() {
   if (AnswerPrompts()) return;
-  if (TutorialTurn()) return;
+  // What the game shows at the start comes before the tutorial's path.
+  if (CollectOffline() || TutorialTurn()) return;
   if (BankTurn()) return;
   if (AgeTurn()) return;
   if (HintTurn()) return;

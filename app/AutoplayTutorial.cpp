@@ -11,6 +11,7 @@
 #include "core/Eklenti.h"
 #include "core/GameManager.h"
 #include "core/MusteriHizmetleri.h"
+#include "core/PageReferences.h"
 #include "engine/scene/ActiveGroup.h"
 #include "engine/ui/Ui.h"
 #include "operations/BalikTut.h"
@@ -104,7 +105,8 @@ bool Autoplay::TutorialTurn() {
   // After the first battle: the chest after a win, then leave the base (a lost battle is fought
   // again as the player fights any other).
   const auto* base = world_.FindObjectOfType<BalikTut>(true);
-  if (guide->GuideNum == kBattleDone && base && !base->isSavasClicked) {
+  if (guide->GuideNum == kBattleDone && base && PageReferences::OperasyonBolgesindeyim) {
+    if (base->isSavasClicked) return Wait(kAfterTutorialTap);  // the battle plays on
     if (autoplay::OnScreen(kChestChoice)) {
       OpenPostBattleChest();
       return true;

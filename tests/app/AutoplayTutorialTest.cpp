@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/Autoplay.h"
+#include "core/CameraHandler.h"
 #include "core/GameManager.h"
+#include "core/PageReferences.h"
 #include "engine/ui/Ui.h"
+#include "operations/BalikTut.h"
 #include "progression/GuideManagerNew.h"
 #include "tests/support/TestGame.h"
 
@@ -37,7 +40,9 @@ TEST(AutoplayTutorialTest, AFreshPlayerFollowsTheHandsToTheTutorialsEnd) {
     onScreen += item.id + " ";
   EXPECT_FALSE(guide->gameObject()->activeSelf())
       << "still at step " << guide->GuideNum << " with " << onScreen << " shovels "
-      << GameManager::LootHakki;
+      << GameManager::LootHakki << " page " << GameManager::PageAcildi << " in base "
+      << PageReferences::OperasyonBolgesindeyim << " area " << CameraHandler::BolgeTiklandi
+      << " fighting " << engine::TheWorld().FindObjectOfType<BalikTut>(true)->isSavasClicked;
   EXPECT_EQ(guide->GuideNum, 118);
   EXPECT_FALSE(G::butonkontrol);
   EXPECT_TRUE(GameManager::GuideDone);

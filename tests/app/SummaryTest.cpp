@@ -97,6 +97,15 @@ TEST(SummaryTest, ASecondRunHoursLaterCollectsTheOfflineEarningsOnce) {
         "' --start-time " + start + " --seconds " + std::to_string(seconds) + " 2>/dev/null";
     return nlohmann::json::parse(LastLine(command), nullptr, false);
   };
+  // A returning player: the tutorial is behind it and its first weapon line stands.
+  ASSERT_TRUE(run("2026-03-01T08:59:00Z", 1).is_object()) << "the first-run defaults";
+  {
+    engine::SaveStore fixture(file);
+    fixture.Set("GuideDone", true);
+    fixture.Set("ilkgorevodulbuyuk", 1);
+    fixture.Set("EklentiKuruldu0", true);
+    fixture.Set("EklentiUpgradeSayisi0", 80);
+  }
   const auto first = run("2026-03-01T09:00:00Z", 90);
   ASSERT_TRUE(first.is_object());
   EXPECT_EQ(first["offlineCollected"], 0);

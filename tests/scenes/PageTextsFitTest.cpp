@@ -29,10 +29,10 @@
 #include "engine/ui/Label.h"
 #include "events/ChallangeEventManager.h"
 #include "events/ConquestEvent.h"
-#include "monetization/BankaUi.h"
+#include "events/EventChestKart.h"
 #include "events/MerdivenEventManager.h"
 #include "events/PoliceEventManager.h"
-#include "events/EventChestKart.h"
+#include "monetization/BankaUi.h"
 #include "monetization/BonusesExtraPage.h"
 #include "monetization/ExtraCashSupport.h"
 #include "monetization/KristalReklami.h"
@@ -290,8 +290,7 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
       {"events", [&] { pages->PageAc_Events(); }, [&] { return pages->EventsPage.get(); }},
       {"resources short", [&] { pages->KaynakAc(); }, [&] { return pages->KaynakYok.get(); }},
       {"update info", [] {}, [&] { return pages->Guncellemeinfo.get(); }},
-      {"age", [] { GameManager::YapilanToplamSatis = 123456; },
-       [&] { return pages->Gecis.get(); }},
+      {"age", [] { GameManager::YapilanToplamSatis = 123456; }, [&] { return pages->Gecis.get(); }},
       {"offline earnings",
        [&] {
          // Back after three hours of a large income.
@@ -419,6 +418,27 @@ TEST_P(PageTextsFitTest, EveryLabelOfEveryPageHoldsItsText) {
     ShowEverything(engine::TheWorld().Find(canvas));
   game->Advance(TestGame::kFrame);
   Measure("head-up display");
+  // The tutorial's speech box with each of its texts, and the advert lesson's tip.
+  engine::Object* tutorial = engine::TheWorld().Find("GuideCanvas");
+  ASSERT_NE(tutorial, nullptr);
+  engine::Object* speech = tutorial->Find("Speech");
+  speech->SetActive(true);
+  auto* words = speech->Find("Text")->GetComponent<engine::Label>();
+  for (LangText text :
+       {LangText::guidetext0, LangText::guidetext1, LangText::guidetext2, LangText::guidetext3,
+        LangText::guidetext4, LangText::guidetext5, LangText::guidetext6, LangText::guidetext7,
+        LangText::guidetext8, LangText::guidetext9, LangText::guidetext11}) {
+    words->text = Lang::Get().Text(text);
+    game->Advance(TestGame::kFrame);
+    EXPECT_GT(Measure("tutorial", "Speech"), 0);
+  }
+  speech->SetActive(false);
+  engine::Object* tip = tutorial->Find("AdvertTip");
+  tip->SetActive(true);
+  tip->Find("Text")->GetComponent<engine::Label>()->text = Lang::Get().reklamguide();
+  game->Advance(TestGame::kFrame);
+  EXPECT_GT(Measure("tutorial", "AdvertTip"), 0);
+  tip->SetActive(false);
   // The transition to the next age, with its texts written (before it reads the save file).
   game->runtime().scenes().LoadScene("Gecis");
   game->Advance(0.2);
