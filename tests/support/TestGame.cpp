@@ -38,7 +38,6 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   links_ = links.get();
   backend_ = backend.get();
   dataDir_ = setup.dataDir.empty() ? dir_.path() : setup.dataDir;
-  tutorial_ = setup.tutorial;
   if (setup.prepareSave || setup.privacyAccepted) {
     engine::SaveStore fixture(dataDir_ / engine::Runtime::kSaveFileName);
     if (setup.privacyAccepted) fixture.Set("PrivacyPolicyAccepted", true);
@@ -81,6 +80,15 @@ TestGame::TestGame(Setup setup) : content_(ShippedContent()) {
   engine::Audio::SetBackend(std::move(audio));
   engine::Audio::SetHaptics(std::move(haptics));
   if (content_) RegisterScenes(runtime_->scenes(), content_);
+  if (content_ && !setup.tutorial) {
+    // The shop as it is built, with its tutorial switched off before it wakes: its relays then
+    // start switched off too.
+    runtime_->scenes().Register(kMainScene, [content = content_](engine::World& w) {
+      BuildMainScene(w, *content);
+      if (auto* guide = w.FindObjectOfType<GuideManagerNew>(true))
+        guide->gameObject()->SetActive(false);
+    });
+  }
 }
 
 TestGame::~TestGame() = default;
@@ -92,16 +100,6 @@ void TestGame::Launch() {
 void TestGame::Frame(double seconds) {
   clock_->AdvanceSeconds(seconds);
   runtime_->Frame(seconds);
-  HoldTutorial();
-}
-
-void TestGame::HoldTutorial() {
-  if (tutorial_ || heldTutorial_) return;
-  auto* guide = runtime_->world().FindObjectOfType<GuideManagerNew>(true);
-  if (!guide) return;
-  heldTutorial_ = guide;
-  guide->gameObject()->SetActive(false);
-  GuideManagerNew::butonkontrol = false;
 }
 
 void TestGame::Advance(double seconds) {

@@ -29,8 +29,6 @@
 // links, back-end) and the real web. Tests start it from the loading scene, move time on, and
 // read statics and save keys. The player has accepted the privacy notice unless the setup says
 // otherwise.
-class GuideManagerNew;
-
 class TestGame {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -112,7 +110,6 @@ class TestGame {
 
  private:
   void Frame(double seconds);
-  void HoldTutorial();
 
   TempDir dir_;
   std::shared_ptr<const GameContent> content_;
@@ -130,8 +127,6 @@ class TestGame {
   engine::RecordingAudioBackend* audio_ = nullptr;
   engine::RecordingHaptics* haptics_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
-  bool tutorial_ = false;
-  engine::Handle<GuideManagerNew> heldTutorial_;
   engine::TapDriver Driver();
 };
 
