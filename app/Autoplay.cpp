@@ -24,6 +24,8 @@ using engine::Vec2;
 namespace {
 
 constexpr double kTurnSeconds = 1;
+// The operation base is left, not closed.
+constexpr std::string_view kLeaveBase = "Operations/Buttons/LeaveButton";
 // A turn that took longer than a second is followed by the next after this much: a page updates
 // its prices and buttons a moment after a purchase.
 constexpr double kBetweenTurns = 0.25;
@@ -136,6 +138,9 @@ void Autoplay::Turn() {
 }
 
 void Autoplay::PurchaseTurn() {
+  // A page the player's buying did not open (the tutorial's last hand opens the office) is closed
+  // before the shop is tapped again.
+  if (GameManager::PageAcildi && !open_.opener && CloseStrayPage()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   const std::optional<Offer> next = autoplay::NextPurchase(offers, GameManager::Para);
@@ -149,6 +154,15 @@ void Autoplay::PurchaseTurn() {
     if (!Open(chosen.door)) return;
   }
   Buy(chosen);
+}
+
+bool Autoplay::CloseStrayPage() {
+  for (const engine::InteractiveItem& item : Ui::interactiveItems()) {
+    const bool closes = item.id.ends_with("/CloseButton") || item.id == kLeaveBase;
+    if (closes && autoplay::Reachable(world_, item.id.c_str()))
+      return TapAndWait(std::string(item.id), kAfterClose);
+  }
+  return false;
 }
 
 bool Autoplay::OnPage(const PageDoor& door) const {

@@ -106,6 +106,7 @@ class Autoplay {
   bool OnPage(const autoplay::PageDoor& door) const;
   bool Open(const autoplay::PageDoor& door);
   void CloseOpenPage();
+  bool CloseStrayPage();
   void Buy(const autoplay::Offer& chosen);
   // Takes the first advert offer out; false when none is.
   bool TakeAdvert();

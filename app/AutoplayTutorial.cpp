@@ -125,9 +125,5 @@ bool Autoplay::TutorialTurn() {
   if (static_cast<double>(handWaitFrom_ - framesLeft_) * frameSeconds_ < kHandWaits)
     return Wait(kAfterTutorialTap);
   handWaitFrom_ = -1;
-  if (!GameManager::PageAcildi) return false;
-  for (const engine::InteractiveItem& item : Ui::interactiveItems())
-    if (item.id.ends_with("/CloseButton") && autoplay::Reachable(world_, item.id.c_str()))
-      return TapAndWait(std::string(item.id), kAfterTutorialTap);
-  return false;
+  return GameManager::PageAcildi && CloseStrayPage();
 }

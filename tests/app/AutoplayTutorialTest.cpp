@@ -54,6 +54,10 @@ TEST(AutoplayTutorialTest, AFreshPlayerFollowsTheHandsToTheTutorialsEnd) {
         [part](const auto& e) { return e.name == "tutorial_complete" && e.value == part; }))
         << "tutorial_complete " << part;
   EXPECT_EQ(player.missedTaps(), 0);
+  // Then it plays on: it buys again in the shop.
+  const std::size_t bought = player.purchases().size();
+  player.Play(120);
+  EXPECT_GT(player.purchases().size(), bought) << "the player buys on after the tutorial";
   RecordProperty("tutorialSeconds", static_cast<int>(played));
 }
 
