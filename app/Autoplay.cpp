@@ -138,9 +138,6 @@ void Autoplay::Turn() {
 }
 
 void Autoplay::PurchaseTurn() {
-  // A page the player's buying did not open (the tutorial's last hand opens the office) is closed
-  // before the shop is tapped again.
-  if (GameManager::PageAcildi && !open_.opener && CloseStrayPage()) return;
   std::vector<Offer> offers = autoplay::CurrentOffers(world_);
   std::erase_if(offers, [this](const Offer& o) { return notOffered_.contains(o.what); });
   const std::optional<Offer> next = autoplay::NextPurchase(offers, GameManager::Para);

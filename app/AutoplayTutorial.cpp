@@ -86,6 +86,18 @@ bool Autoplay::TapHand(const engine::Handle<engine::Object>& hand) {
 bool Autoplay::TutorialTurn() {
   GuideManagerNew* guide = world_.FindObjectOfType<GuideManagerNew>();
   if (!guide || !GuideManagerNew::butonkontrol) return false;
+  // After the first battle: the chest after a win, then leave the base before the last words
+  // (a lost battle is fought again as the player fights any other).
+  const auto* base = world_.FindObjectOfType<BalikTut>(true);
+  if (guide->GuideNum >= kBattleDone && base && PageReferences::OperasyonBolgesindeyim) {
+    if (base->isSavasClicked) return Wait(kAfterTutorialTap);  // the battle plays on
+    if (autoplay::OnScreen(kChestChoice)) {
+      OpenPostBattleChest();
+      return true;
+    }
+    for (const char* close : kAfterBattle)
+      if (autoplay::Reachable(world_, close)) return TapAndWait(close, kAfterTutorialTap);
+  }
   for (const engine::Handle<engine::Object>& button : guide->_guidePageButtons)
     if (Shown(button) && TapPointedAt(*button)) return true;
   for (const engine::Handle<engine::Object>& hand : guide->hands)
@@ -101,18 +113,6 @@ bool Autoplay::TutorialTurn() {
     if (Ui::FindItem(kBuildButton))
       return autoplay::Usable(kBuildButton) && TapAndWait(kBuildButton, kAfterTutorialTap);
     if (engine::Object* rental = UnbuiltRental(world_)) return TapPointedAt(*rental);
-  }
-  // After the first battle: the chest after a win, then leave the base (a lost battle is fought
-  // again as the player fights any other).
-  const auto* base = world_.FindObjectOfType<BalikTut>(true);
-  if (guide->GuideNum == kBattleDone && base && PageReferences::OperasyonBolgesindeyim) {
-    if (base->isSavasClicked) return Wait(kAfterTutorialTap);  // the battle plays on
-    if (autoplay::OnScreen(kChestChoice)) {
-      OpenPostBattleChest();
-      return true;
-    }
-    for (const char* close : kAfterBattle)
-      if (autoplay::Reachable(world_, close)) return TapAndWait(close, kAfterTutorialTap);
   }
   if (!HandShown(*guide)) {
     handWaitFrom_ = -1;
